@@ -1,0 +1,35 @@
+#include "cli/InteracaoConsola.h"
+
+#include <iostream>
+
+namespace {
+
+// "\r\n" and "\r" stand for line breaks in the program's messages.
+std::string ParaConsola(const std::string& texto) {
+  std::string resultado;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] != '\r') {
+      resultado += texto[i];
+    } else if (i + 1 >= texto.size() || texto[i + 1] != '\n') {
+      resultado += '\n';
+    }
+  }
+  return resultado;
+}
+
+std::string Aparado(const std::string& texto) {
+  const auto inicio = texto.find_first_not_of(' ');
+  return inicio == std::string::npos ? "" : texto.substr(inicio);
+}
+
+}  // namespace
+
+Botao InteracaoConsola::mensagem(const std::string& texto, TipoMensagem, Botoes botoes,
+                                 const std::string& titulo) {
+  if (!titulo.empty()) std::cerr << Aparado(titulo) << ": ";
+  std::cerr << ParaConsola(texto) << '\n';
+  for (Botao resposta : {mbNao, mbCancelar, mbOK}) {
+    if (botoes & resposta) return resposta;
+  }
+  return mbNenhum;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class FicheiroIni;
+
+// Sections and keys of the settings file. Each key is a label padded with dots to exactly 29
+// characters; a key with a different number of dots is a different key.
+namespace secao {
+inline constexpr std::string_view Programa = "Programa";
+inline constexpr std::string_view SistemaInterface = "Sistema e Interface";
+inline constexpr std::string_view Segurancas = "Seguranças";
+inline constexpr std::string_view Mapas = "Mapas";
+inline constexpr std::string_view Configuracao = "Configuração";
+inline constexpr std::string_view MapaSegurancaSocial = "Mapa Segurança Social";
+inline constexpr std::string_view MapaDeclaracaoAnual = "Mapa Declaração Anual";
+}  // namespace secao
+
+namespace chave {
+inline constexpr std::string_view NomeEVersao = "Nome e versão................";
+inline constexpr std::string_view Publicacao = "Publicação...................";
+inline constexpr std::string_view Build = "Build........................";
+inline constexpr std::string_view TemaActivo = "Tema activo..................";
+inline constexpr std::string_view MostrarMenuLateral = "Mostrar menu lateral.........";
+inline constexpr std::string_view MostrarAbas = "Mostrar abas nas janelas.....";
+inline constexpr std::string_view MostrarBarraFerramentas = "Mostrar barra de ferramentas.";
+inline constexpr std::string_view UltimaFirma = "Ultima firma seleccionada....";
+inline constexpr std::string_view DataUltimaCopia = "Data da ultima copia.........";
+inline constexpr std::string_view DataUltimaReposicao = "Data da ultima reposição.....";
+inline constexpr std::string_view ManterSegurancasDias = "Manter seguranças em dias....";
+inline constexpr std::string_view LembrarSegurancasDias = "Lembrar seguranças em dias...";
+inline constexpr std::string_view CopiarPorDefeito = "Copiar por defeito para......";
+inline constexpr std::string_view DiscoPorDefeito = "Disco por defeito............";
+inline constexpr std::string_view EstiloMapas = "Estilo dos mapas (cores).....";
+inline constexpr std::string_view MargemSuperior = "Margem superior nos mapas....";
+inline constexpr std::string_view MargemEsquerda = "Margem esquerda nos mapas....";
+inline constexpr std::string_view MargemDireita = "Margem direita nos mapas.....";
+inline constexpr std::string_view MargemInferior = "Margem inferior nos mapas....";
+inline constexpr std::string_view ArredondamentoIRS = "Arredondamento do IRS........";
+inline constexpr std::string_view CalculoFeriasNatal = "Calculo das Ferias e Natal...";
+inline constexpr std::string_view SalarioMinimo = "Salario minimo Nacional......";
+inline constexpr std::string_view TabelaActualIRS = "Tabela actual de IRS.........";
+inline constexpr std::string_view VersaoTabelaIRS = "Versão da tabela de IRS......";
+inline constexpr std::string_view TabelaCorrenteIRS = "Tabela corrente de IRS.......";
+inline constexpr std::string_view SoFirmasAtivas = "Mostrar só firmas ativas.....";
+inline constexpr std::string_view PastaDestino = "Pasta de destino.............";
+}  // namespace chave
+
+// Groups of CarregarDefinicoes and GravarDefinicoes.
+enum GrupoDefinicoes : int {
+  gdTodos = 0,
+  gdInterface = 10,
+  gdSegurancas = 20,
+  gdMapas = 30,
+};
+
+// The payroll settings the main window reads when it is created.
+struct ConfiguracaoPrincipal {
+  std::string FirmaCorrente;  // three-digit firm code; "999" is the test firm
+  int ArredondamentoIRS = 0;  // decimals of the withheld tax: 0 or 2
+  int CalculoFeriasNatal = 0;
+  double MinimoNacional = 0;  // the national minimum wage
+};
+
+// Writes the firm and rounding keys when they are missing, then reads the four values.
+ConfiguracaoPrincipal LerConfiguracaoPrincipal(FicheiroIni& ini);

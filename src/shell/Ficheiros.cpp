@@ -1,0 +1,57 @@
+#include "shell/Ficheiros.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t PermissoesNovas() {
+  const mode_t mascara = umask(0);
+  umask(mascara);
+  return 0666 & ~mascara;
+}
+
+bool EscreverTudo(int descritor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t escritos = write(descritor, bytes.data(), bytes.size());
+    if (escritos < 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(escritos));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> LerFicheiro(const std::filesystem::path& caminho) {
+  const int descritor = open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descritor < 0) return {};
+  std::string bytes;
+  char bloco[16384];
+  ssize_t lidos = 0;
+  while ((lidos = read(descritor, bloco, sizeof bloco)) > 0) {
+    bytes.append(bloco, static_cast<std::size_t>(lidos));
+  }
+  close(descritor);
+  if (lidos < 0) return {};
+  return bytes;
+}
+
+bool EscreverFicheiroAtomicamente(const std::filesystem::path& caminho, std::string_view bytes) {
+  struct stat actual {};
+  mode_t permissoes = PermissoesNovas();
+  if (stat(caminho.c_str(), &actual) == 0) {
+    // Honour a file made read-only on purpose, even for a user the system would let write it.
+    if ((actual.st_mode & 0222) == 0 || access(caminho.c_str(), W_OK) != 0) return false;
+    permissoes = actual.st_mode & 07777;
+  }
+  std::string temporario = caminho.string() + ".XXXXXX";
+  const int descritor = mkstemp(temporario.data());
+  if (descritor < 0) return false;
+  const bool escrito =
+      EscreverTudo(descritor, bytes) && fchmod(descritor, permissoes) == 0 && fsync(descritor) == 0;
+  const bool fechado = close(descritor) == 0;
+  if (escrito && fechado && rename(temporario.c_str(), caminho.c_str()) == 0) return true;
+  unlink(temporario.c_str());
+  return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file reads and writes for files that other workstations may read at the same moment.
+
+// The file's bytes, or nothing when it is missing or cannot be read.
+std::optional<std::string> LerFicheiro(const std::filesystem::path& caminho);
+
+// Writes the bytes beside the file, then renames them over it, so a reader sees the old file or
+// the new one and never half of one. The file keeps its permissions. A file whose permissions
+// forbid writing is left alone. Answers false when nothing was written.
+bool EscreverFicheiroAtomicamente(const std::filesystem::path& caminho, std::string_view bytes);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+// The core never shows a window: where it must tell or ask the user it goes through the
+// Interacao the front end installed (Qt dialogs in the program, scripted answers in tests,
+// the console in corvapag-cli).
+
+enum TipoMensagem : int {
+  mtAviso = 0,
+  mtErro = 1,
+  mtInformacao = 2,
+  mtConfirmacao = 3,
+  mtPersonalizada = 4,
+};
+
+enum Botao : unsigned {
+  mbNenhum = 0,
+  mbSim = 1u << 0,
+  mbNao = 1u << 1,
+  mbOK = 1u << 2,
+  mbCancelar = 1u << 3,
+  mbAbortar = 1u << 4,
+  mbRepetir = 1u << 5,
+  mbIgnorar = 1u << 6,
+  mbTodos = 1u << 7,
+  mbNaoParaTodos = 1u << 8,
+  mbSimParaTodos = 1u << 9,
+  mbAjuda = 1u << 10,
+};
+using Botoes = unsigned;  // a set of Botao
+
+enum class Som { Aviso, Erro, Informacao, Predefinido, Bip };
+
+class Interacao {
+ public:
+  virtual ~Interacao() = default;
+  // Shows a modal message and answers the button pressed.
+  virtual Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
+                         const std::string& titulo) = 0;
+  virtual void som(Som som) = 0;
+};
+
+// Installs the front end's Interacao (nullptr restores the silent one that answers mbNenhum).
+void DefinirInteracao(Interacao* interacao);
+Interacao& InteracaoActual();
+
+// The sound that opens a message of each type.
+Som SomDoTipo(TipoMensagem tipo);
+
+// Plays the type's sound, then shows the message; titulo empty keeps the default caption.
+Botao MostrarMensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
+                      const std::string& titulo = {});
+void SinalErro();
+void SinalAviso();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Texts are UTF-8 inside the program; these helpers count characters, not bytes.
+
+std::u32string ParaUtf32(std::string_view utf8);  // invalid sequences become U+FFFD
+std::string ParaUtf8(std::u32string_view texto);
+
+// texto repeated n times; empty when n <= 0.
+std::string RepetirTexto(std::string_view texto, int n);
+// Exactly n characters: texto cut to n, or followed by blanks up to n.
+std::string CompletarDireita(std::string_view texto, int n);
+// Removes trailing blanks and control characters (codes below 33).
+std::string AparaDireita(std::string_view texto);

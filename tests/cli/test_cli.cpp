@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/PastaTemporaria.h"
+
+namespace {
+
+struct Resultado {
+  int saida;
+  std::string out;
+  std::string err;
+};
+
+// Runs corvapag-cli with the arguments (already quoted for the shell).
+Resultado Correr(const std::string& argumentos) {
+  PastaTemporaria saidas;
+  const std::string comando = std::string("'") + CORVAPAG_CLI + "' " + argumentos + " >'" +
+                              (saidas / "out").string() + "' 2>'" + (saidas / "err").string() + "'";
+  const int estado = std::system(comando.c_str());
+  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, LerBytes(saidas / "out"),
+          LerBytes(saidas / "err")};
+}
+
+TEST(Cli, Versao) {
+  const Resultado r = Correr("--versao");
+  EXPECT_EQ(r.saida, 0);
+  EXPECT_EQ(r.out, "CorvaPag 3.3.00 (build 20120812)\n");
+}
+
+TEST(Cli, UtilizacaoErradaSai2ComAjudaEmPortugues) {
+  for (const char* argumentos :
+       {"", "apagar-tudo", "--pasta", "--desconhecida", "--versao extra"}) {
+    const Resultado r = Correr(argumentos);
+    EXPECT_EQ(r.saida, 2) << argumentos;
+    EXPECT_EQ(r.out, "") << argumentos;
+    EXPECT_NE(r.err.find("Utilização: corvapag-cli [--pasta PASTA] COMANDO"), std::string::npos)
+        << argumentos;
+  }
+}
+
+TEST(Cli, InicializarCriaAsDefinicoesNaPastaDoPrograma) {
+  PastaTemporaria programa;
+  const Resultado r = Correr("--pasta '" + programa.caminho().string() + "' inicializar");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  const std::string ini = LerBytes(programa / "CorvaPag.ini");
+  EXPECT_TRUE(
+      ini.starts_with("[Programa]\r\nNome e vers\xE3o................=CorvaPag 3.3.00\r\n"));
+  EXPECT_TRUE(ini.ends_with("[Configura\xE7\xE3o]\r\nArredondamento do IRS........=0\r\n"));
+}
+
+TEST(Cli, InicializarNumaPastaQueNaoExiste) {
+  PastaTemporaria programa;
+  const Resultado r = Correr("--pasta '" + (programa / "nada").string() + "' inicializar");
+  EXPECT_EQ(r.saida, 1);
+  EXPECT_NE(r.err.find("não existe"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(programa / "nada"));
+}
+
+}  // namespace
