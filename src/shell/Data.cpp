@@ -1,9 +1,10 @@
 #include "shell/Data.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "shell/Texto.h"
 
 namespace {
 
@@ -18,21 +19,6 @@ year_month_day Calendario(std::int32_t serie) {
 
 Data DaCalendario(year_month_day ymd) {
   return Data::DaSerie(sys_days{ymd}.time_since_epoch().count() + DiasAte1970);
-}
-
-std::optional<int> Inteiro(std::string_view texto) {
-  int valor = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (erro != std::errc{} || fim != texto.data() + texto.size() || texto.empty()) return {};
-  return valor;
-}
-
-std::string_view Aparado(std::string_view texto) {
-  while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
-    texto.remove_prefix(1);
-  while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
-    texto.remove_suffix(1);
-  return texto;
 }
 
 }  // namespace
@@ -62,7 +48,8 @@ std::optional<Data> Data::DoTexto(std::string_view texto) {
   const auto mesTexto = texto.substr(barra1 + 1, barra2 - barra1 - 1);
   const auto anoTexto = texto.substr(barra2 + 1);
   if (diaTexto.size() > 2 || mesTexto.size() > 2 || anoTexto.size() != 4) return {};
-  const auto dia = Inteiro(diaTexto), mes = Inteiro(mesTexto), ano = Inteiro(anoTexto);
+  const auto dia = InteiroDoTexto(diaTexto), mes = InteiroDoTexto(mesTexto),
+             ano = InteiroDoTexto(anoTexto);
   if (!dia || !mes || !ano) return {};
   return DeDiaMesAno(*dia, *mes, *ano);
 }

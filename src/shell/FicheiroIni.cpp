@@ -1,7 +1,5 @@
 #include "shell/FicheiroIni.h"
 
-#include <charconv>
-
 #include "shell/Ficheiros.h"
 #include "shell/Texto.h"
 #include "shell/Windows1252.h"
@@ -9,13 +7,6 @@
 namespace {
 
 constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
-
-std::string_view Aparado(std::string_view texto) {
-  constexpr std::string_view brancos = " \t";
-  const auto inicio = texto.find_first_not_of(brancos);
-  if (inicio == std::string_view::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(brancos) - inicio + 1);
-}
 
 std::optional<std::string_view> NomeDaSecao(std::string_view linha) {
   linha = Aparado(linha);
@@ -84,12 +75,10 @@ std::string NumaLinha(std::string_view valor) {
   return resultado;
 }
 
+// Integers may carry a plus sign, as other programs write them.
 std::optional<int> Inteiro(std::string_view texto) {
   if (texto.starts_with('+')) texto.remove_prefix(1);
-  int valor = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (texto.empty() || erro != std::errc{} || fim != texto.data() + texto.size()) return {};
-  return valor;
+  return InteiroDoTexto(texto);
 }
 
 }  // namespace

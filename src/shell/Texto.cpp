@@ -1,5 +1,7 @@
 #include "shell/Texto.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr char32_t Substituto = U'\uFFFD';
@@ -67,6 +69,20 @@ std::string ParaUtf8(std::u32string_view texto) {
   for (char32_t c : texto)
     AcrescentarUtf8(resultado, c);
   return resultado;
+}
+
+std::string_view Aparado(std::string_view texto) {
+  constexpr std::string_view brancos = " \t";
+  const auto inicio = texto.find_first_not_of(brancos);
+  if (inicio == std::string_view::npos) return {};
+  return texto.substr(inicio, texto.find_last_not_of(brancos) - inicio + 1);
+}
+
+std::optional<int> InteiroDoTexto(std::string_view texto) {
+  int valor = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (texto.empty() || erro != std::errc{} || fim != texto.data() + texto.size()) return {};
+  return valor;
 }
 
 std::string RepetirTexto(std::string_view texto, int n) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,12 @@
 
 std::u32string ParaUtf32(std::string_view utf8);  // invalid sequences become U+FFFD
 std::string ParaUtf8(std::u32string_view texto);
+
+// texto without the blanks and tabs at either end.
+std::string_view Aparado(std::string_view texto);
+// A whole decimal integer (optional minus sign, nothing else); empty when texto is not one or
+// does not fit in an int.
+std::optional<int> InteiroDoTexto(std::string_view texto);
 
 // texto repeated n times; empty when n <= 0.
 std::string RepetirTexto(std::string_view texto, int n);
