@@ -22,7 +22,8 @@ class Programa {
         (std::filesystem::temp_directory_path() / "corvapag-bench-XXXXXX").string();
     pasta_ = mkdtemp(modelo.data());
     TID id("CorvaPag", 20120812, "3.3.00", pasta_, Local());
-    LerConfiguracaoPrincipal(id.Ini());
+    EstadoPrincipal estado;
+    LerConfiguracaoPrincipal(id.Ini(), estado);
   }
   ~Programa() { std::filesystem::remove_all(pasta_); }
   const std::string& pasta() const { return pasta_; }

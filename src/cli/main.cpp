@@ -35,7 +35,8 @@ int ErroDeUtilizacao(const std::string& motivo) {
 // The settings file gets its defaults exactly as the program's start-up writes them.
 int Inicializar(const std::string& pasta) {
   TID id(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto), pasta);
-  LerConfiguracaoPrincipal(id.Ini());
+  EstadoPrincipal estado;
+  LerConfiguracaoPrincipal(id.Ini(), estado);
   std::error_code erro;
   if (!std::filesystem::exists(id.Ini().caminho(), erro)) {
     std::cerr << "Não foi possível criar o ficheiro de definições " << id.Ini().caminho().string()

@@ -17,21 +17,17 @@ double Moeda(double valor) {
 
 }  // namespace
 
-ConfiguracaoPrincipal LerConfiguracaoPrincipal(FicheiroIni& ini) {
+void LerConfiguracaoPrincipal(FicheiroIni& ini, EstadoPrincipal& estado) {
   if (!ini.existe(secao::SistemaInterface, chave::UltimaFirma)) {
     ini.gravarTexto(secao::SistemaInterface, chave::UltimaFirma, FirmaDeTeste);
   }
   if (!ini.existe(secao::Configuracao, chave::ArredondamentoIRS)) {
     ini.gravarInteiro(secao::Configuracao, chave::ArredondamentoIRS, 0);
   }
-  ConfiguracaoPrincipal configuracao;
-  configuracao.FirmaCorrente =
-      ini.lerTexto(secao::SistemaInterface, chave::UltimaFirma, FirmaDeTeste);
-  configuracao.ArredondamentoIRS = ini.lerInteiro(secao::Configuracao, chave::ArredondamentoIRS, 0);
-  configuracao.CalculoFeriasNatal =
-      ini.lerInteiro(secao::Configuracao, chave::CalculoFeriasNatal, 0);
+  estado.FirmaCorrente = ini.lerTexto(secao::SistemaInterface, chave::UltimaFirma, FirmaDeTeste);
+  estado.ArredondamentoIRS = ini.lerInteiro(secao::Configuracao, chave::ArredondamentoIRS, 0);
+  estado.CalculoFeriasNatal = ini.lerInteiro(secao::Configuracao, chave::CalculoFeriasNatal, 0);
   const int centimos =
       ini.lerInteiro(secao::Configuracao, chave::SalarioMinimo, SalarioMinimoEmCentimos);
-  configuracao.MinimoNacional = Moeda(Arredondar(2, centimos / 100.0));
-  return configuracao;
+  estado.MinimoNacional = Moeda(Arredondar(2, centimos / 100.0));
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/Data.h"
+
 class FicheiroIni;
 
 // Sections and keys of the settings file. Each key is a label padded with dots to exactly 29
@@ -55,13 +57,18 @@ enum GrupoDefinicoes : int {
   gdMapas = 30,
 };
 
-// The payroll settings the main window reads when it is created.
-struct ConfiguracaoPrincipal {
+// The state the main window holds and the rest of the program reads: the current firm, its
+// processing date and the payroll settings.
+struct EstadoPrincipal {
   std::string FirmaCorrente;  // three-digit firm code; "999" is the test firm
+  std::string NomeFirmaCorrente;
+  std::string NifFirmaCorrente;
+  Data DataProcessamento;
   int ArredondamentoIRS = 0;  // decimals of the withheld tax: 0 or 2
   int CalculoFeriasNatal = 0;
   double MinimoNacional = 0;  // the national minimum wage
 };
 
-// Writes the firm and rounding keys when they are missing, then reads the four values.
-ConfiguracaoPrincipal LerConfiguracaoPrincipal(FicheiroIni& ini);
+// Writes the firm and rounding keys when they are missing, then reads the last selected firm
+// and the payroll settings into estado.
+void LerConfiguracaoPrincipal(FicheiroIni& ini, EstadoPrincipal& estado);

@@ -1,8 +1,11 @@
 #include "shell/Ficheiros.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -35,6 +38,29 @@ std::optional<std::string> LerFicheiro(const std::filesystem::path& caminho) {
   close(descritor);
   if (lidos < 0) return {};
   return bytes;
+}
+
+bool CopiarSemSubstituir(const std::filesystem::path& origem,
+                         const std::filesystem::path& destino) {
+  std::error_code erro;
+  if (std::filesystem::exists(destino, erro)) return true;
+  std::filesystem::create_directories(destino.parent_path(), erro);
+  const auto bytes = LerFicheiro(origem);
+  if (!bytes) return false;
+  std::string temporario = destino.string() + ".XXXXXX";
+  const int descritor = mkstemp(temporario.data());
+  if (descritor < 0) return false;
+  const bool escrito = EscreverTudo(descritor, *bytes) &&
+                       fchmod(descritor, PermissoesNovas()) == 0 && fsync(descritor) == 0;
+  close(descritor);
+  // link() refuses an existing name, so a file that appeared meanwhile is kept as it is. A file
+  // system without hard links gets the rename, checked just before.
+  if (escrito && link(temporario.c_str(), destino.c_str()) != 0 && errno != EEXIST &&
+      !std::filesystem::exists(destino, erro)) {
+    rename(temporario.c_str(), destino.c_str());
+  }
+  unlink(temporario.c_str());
+  return std::filesystem::exists(destino, erro);
 }
 
 bool EscreverFicheiroAtomicamente(const std::filesystem::path& caminho, std::string_view bytes) {

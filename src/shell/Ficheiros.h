@@ -14,3 +14,8 @@ std::optional<std::string> LerFicheiro(const std::filesystem::path& caminho);
 // the new one and never half of one. The file keeps its permissions. A file whose permissions
 // forbid writing is left alone. Answers false when nothing was written.
 bool EscreverFicheiroAtomicamente(const std::filesystem::path& caminho, std::string_view bytes);
+
+// Copies origem to destino, creating destino's folder, unless destino exists: an existing file
+// is never replaced, even one another workstation creates meanwhile. The copy appears whole or
+// not at all. Answers whether destino exists afterwards.
+bool CopiarSemSubstituir(const std::filesystem::path& origem, const std::filesystem::path& destino);

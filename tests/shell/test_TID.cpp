@@ -72,7 +72,8 @@ TEST_F(TIDTest, PrimeiroArranqueEscreveAsOmissoes) {
     TID id = Criar(Local());
     EXPECT_EQ(id.Ini().caminho(), Ini());
     EXPECT_EQ(id.Ini().nome(), "CorvaIni");
-    const ConfiguracaoPrincipal configuracao = LerConfiguracaoPrincipal(id.Ini());
+    EstadoPrincipal configuracao;
+    LerConfiguracaoPrincipal(id.Ini(), configuracao);
     EXPECT_EQ(configuracao.FirmaCorrente, "999");
     EXPECT_EQ(configuracao.ArredondamentoIRS, 0);
     EXPECT_EQ(configuracao.CalculoFeriasNatal, 0);
@@ -83,7 +84,8 @@ TEST_F(TIDTest, PrimeiroArranqueEscreveAsOmissoes) {
   // A second start finds everything in place and changes nothing.
   const auto data = fs::last_write_time(Ini());
   TID outra = Criar(Local());
-  LerConfiguracaoPrincipal(outra.Ini());
+  EstadoPrincipal estado;
+  LerConfiguracaoPrincipal(outra.Ini(), estado);
   EXPECT_EQ(LerBytes(Ini()), PrimeiroFicheiro);
   EXPECT_EQ(fs::last_write_time(Ini()), data);
 }
@@ -150,8 +152,9 @@ TEST_F(TIDTest, SalarioMinimoEmCentimos) {
     TID id = Criar(Local());
     if (caso.guardado)
       id.Ini().gravarTexto("Configuração", "Salario minimo Nacional......", caso.guardado);
-    EXPECT_EQ(LerConfiguracaoPrincipal(id.Ini()).MinimoNacional, caso.minimo)
-        << (caso.guardado ? caso.guardado : "sem chave");
+    EstadoPrincipal estado;
+    LerConfiguracaoPrincipal(id.Ini(), estado);
+    EXPECT_EQ(estado.MinimoNacional, caso.minimo) << (caso.guardado ? caso.guardado : "sem chave");
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <string>
+
+#include "shell/Definicoes.h"
 
 class TID;
 
@@ -11,8 +12,5 @@ class TForm1 final : public QMainWindow {
  public:
   explicit TForm1(TID& id, QWidget* parent = nullptr);
 
-  std::string FirmaCorrente;
-  int ArredondamentoIRS = 0;
-  int CalculoFeriasNatal = 0;
-  double MinimoNacional = 0;
+  EstadoPrincipal Estado;
 };

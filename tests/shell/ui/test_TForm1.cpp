@@ -36,8 +36,8 @@ class TestTForm1 : public QObject {
     janela.show();
     QCOMPARE(janela.objectName(), QStringLiteral("Form1"));
     QCOMPARE(janela.windowTitle(), QStringLiteral("Gestão de Pessoal CorvaPag (Angola)"));
-    QCOMPARE(janela.FirmaCorrente, std::string("999"));
-    QCOMPARE(janela.MinimoNacional, 500.0);
+    QCOMPARE(janela.Estado.FirmaCorrente, std::string("999"));
+    QCOMPARE(janela.Estado.MinimoNacional, 500.0);
     QVERIFY(id.Ini().existe("Configuração", "Arredondamento do IRS........"));
   }
 

@@ -1,0 +1,233 @@
+#include "storage/BaseDados.h"
+
+#include <sqlite3.h>
+
+#include "storage/Colacao.h"
+
+namespace {
+
+// A lock held by another workstation is waited for this long before the user is asked.
+constexpr int EsperaPorBloqueioMs = 1500;
+
+}  // namespace
+
+ErroBD ErroDoSqlite(sqlite3* ligacao, int resultado) {
+  if (resultado == SQLITE_OK || resultado == SQLITE_ROW || resultado == SQLITE_DONE) return {};
+  const std::string mensagem = ligacao ? sqlite3_errmsg(ligacao) : sqlite3_errstr(resultado);
+  switch (resultado & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return {ebTabelaBloqueada, mensagem};
+    case SQLITE_CONSTRAINT:
+      if (resultado == SQLITE_CONSTRAINT_UNIQUE || resultado == SQLITE_CONSTRAINT_PRIMARYKEY) {
+        return {ebChaveRepetida, mensagem};
+      }
+      return {ebOutro, mensagem};
+    default:
+      return {ebOutro, mensagem};
+  }
+}
+
+Instrucao::Instrucao(sqlite3* ligacao, std::string_view sql) : ligacao_(ligacao) {
+  const int resultado = sqlite3_prepare_v3(ligacao, sql.data(), static_cast<int>(sql.size()),
+                                           SQLITE_PREPARE_PERSISTENT, &instrucao_, nullptr);
+  erro_ = ErroDoSqlite(ligacao, resultado);
+}
+
+Instrucao::~Instrucao() {
+  sqlite3_finalize(instrucao_);
+}
+
+Instrucao::Instrucao(Instrucao&& outra) noexcept
+    : ligacao_(outra.ligacao_), instrucao_(outra.instrucao_), erro_(std::move(outra.erro_)) {
+  outra.instrucao_ = nullptr;
+}
+
+Instrucao& Instrucao::operator=(Instrucao&& outra) noexcept {
+  if (this != &outra) {
+    sqlite3_finalize(instrucao_);
+    ligacao_ = outra.ligacao_;
+    instrucao_ = outra.instrucao_;
+    erro_ = std::move(outra.erro_);
+    outra.instrucao_ = nullptr;
+  }
+  return *this;
+}
+
+Instrucao& Instrucao::ligar(int indice, const Valor& valor) {
+  if (!instrucao_) return *this;
+  int resultado = SQLITE_OK;
+  if (valor.nulo()) {
+    resultado = sqlite3_bind_null(instrucao_, indice);
+  } else if (valor.inteiro()) {
+    resultado = sqlite3_bind_int64(instrucao_, indice, valor.comoInteiro());
+  } else if (valor.real()) {
+    resultado = sqlite3_bind_double(instrucao_, indice, valor.comoReal());
+  } else {
+    const std::string texto = valor.comoTexto();
+    resultado = sqlite3_bind_text(instrucao_, indice, texto.data(), static_cast<int>(texto.size()),
+                                  SQLITE_TRANSIENT);
+  }
+  if (resultado != SQLITE_OK) erro_ = ErroDoSqlite(ligacao_, resultado);
+  return *this;
+}
+
+Instrucao& Instrucao::ligar(const std::vector<Valor>& valores, int primeiro) {
+  for (std::size_t i = 0; i < valores.size(); ++i) {
+    ligar(primeiro + static_cast<int>(i), valores[i]);
+  }
+  return *this;
+}
+
+bool Instrucao::passo() {
+  if (!instrucao_ || erro_) return false;
+  const int resultado = sqlite3_step(instrucao_);
+  if (resultado == SQLITE_ROW) return true;
+  erro_ = ErroDoSqlite(ligacao_, resultado);
+  return false;
+}
+
+bool Instrucao::executar() {
+  while (passo()) {
+  }
+  ErroBD erro = valida() ? erro_ : ErroBD{ebOutro, "Instrução inválida"};
+  reiniciar();
+  erro_ = std::move(erro);
+  return !erro_;
+}
+
+void Instrucao::reiniciar() {
+  if (!instrucao_) return;
+  sqlite3_reset(instrucao_);
+  sqlite3_clear_bindings(instrucao_);
+  erro_ = {};
+}
+
+int Instrucao::colunas() const {
+  return instrucao_ ? sqlite3_column_count(instrucao_) : 0;
+}
+
+Valor Instrucao::coluna(int indice) const {
+  switch (sqlite3_column_type(instrucao_, indice)) {
+    case SQLITE_INTEGER:
+      return Valor(static_cast<std::int64_t>(sqlite3_column_int64(instrucao_, indice)));
+    case SQLITE_FLOAT:
+      return Valor(sqlite3_column_double(instrucao_, indice));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(instrucao_, indice));
+      return Valor(
+          std::string(texto, static_cast<std::size_t>(sqlite3_column_bytes(instrucao_, indice))));
+    }
+    default:
+      return Valor();
+  }
+}
+
+BaseDados::BaseDados(std::string alias) : alias_(std::move(alias)) {}
+
+BaseDados::~BaseDados() {
+  fechar();
+}
+
+ErroBD BaseDados::abrir(const std::filesystem::path& ficheiro, const std::string& memoria,
+                        bool criar) {
+  const int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (criar ? SQLITE_OPEN_CREATE : 0);
+  // A path is never taken for a URI: only the memory database is named as one.
+  const std::string caminho = ficheiro.is_absolute() ? ficheiro.string() : "./" + ficheiro.string();
+  if (ErroBD erro = ligar(caminho, modo)) return erro;
+  ficheiro_ = ficheiro;
+  if (!memoria.empty()) {
+    if (ErroBD erro = executar("ATTACH DATABASE ? AS MEMORY", {Valor(memoria)})) {
+      fechar();
+      return erro;
+    }
+  }
+  return {};
+}
+
+ErroBD BaseDados::abrirMemoria(const std::string& uri) {
+  return ligar(uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI);
+}
+
+ErroBD BaseDados::ligar(const std::string& caminho, int modo) {
+  fechar();
+  sqlite3* ligacao = nullptr;
+  const int resultado = sqlite3_open_v2(caminho.c_str(), &ligacao, modo, nullptr);
+  if (resultado != SQLITE_OK) {
+    ErroBD erro = ErroDoSqlite(ligacao, resultado);
+    sqlite3_close(ligacao);
+    return erro;
+  }
+  ligacao_ = ligacao;
+  sqlite3_busy_timeout(ligacao_, EsperaPorBloqueioMs);
+  sqlite3_extended_result_codes(ligacao_, 1);
+  RegistarColacoes(ligacao_);
+  return {};
+}
+
+void BaseDados::fechar() {
+  if (!ligacao_) return;
+  sqlite3_close_v2(ligacao_);
+  ligacao_ = nullptr;
+}
+
+ErroBD BaseDados::executar(std::string_view script) {
+  const std::string texto(script);
+  return ErroDoSqlite(ligacao_, sqlite3_exec(ligacao_, texto.c_str(), nullptr, nullptr, nullptr));
+}
+
+ErroBD BaseDados::executar(std::string_view sql, const std::vector<Valor>& parametros) {
+  Instrucao instrucao(ligacao_, sql);
+  instrucao.ligar(parametros);
+  while (instrucao.passo()) {
+  }
+  return instrucao.erro();
+}
+
+bool BaseDados::existeTabela(std::string_view tabela, std::string_view base) const {
+  Instrucao instrucao(ligacao_, "SELECT 1 FROM " + Identificador(base) +
+                                    ".sqlite_master WHERE type = 'table' AND name = ? "
+                                    "COLLATE NOCASE");
+  instrucao.ligar(1, Valor(std::string(tabela)));
+  return instrucao.passo();
+}
+
+bool BaseDados::existeColuna(std::string_view tabela, std::string_view coluna) const {
+  Instrucao instrucao(ligacao_, "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE");
+  instrucao.ligar(1, Valor(std::string(tabela))).ligar(2, Valor(std::string(coluna)));
+  return instrucao.passo();
+}
+
+std::int64_t BaseDados::ultimaLinhaInserida() const {
+  return sqlite3_last_insert_rowid(ligacao_);
+}
+
+int BaseDados::linhasAlteradas() const {
+  return sqlite3_changes(ligacao_);
+}
+
+ErroBD BaseDados::exclusiva(bool exclusiva) {
+  if (ErroBD erro = executar(exclusiva ? "PRAGMA main.locking_mode = EXCLUSIVE"
+                                       : "PRAGMA main.locking_mode = NORMAL")) {
+    return erro;
+  }
+  // The mode takes effect with the next access to the file.
+  return executar("SELECT count(*) FROM main.sqlite_master");
+}
+
+Transaccao::Transaccao(BaseDados& base) : base_(base) {
+  erro_ = base_.executar("BEGIN IMMEDIATE");
+  activa_ = !erro_;
+}
+
+Transaccao::~Transaccao() {
+  if (activa_) base_.executar("ROLLBACK");
+}
+
+ErroBD Transaccao::confirmar() {
+  if (!activa_) return erro_.codigo ? erro_ : ErroBD{ebOutro, "Sem transacção activa"};
+  erro_ = base_.executar("COMMIT");
+  activa_ = static_cast<bool>(erro_);
+  return erro_;
+}

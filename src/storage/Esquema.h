@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/Valor.h"
+
+// The schema of both databases, declared once as data: CREATE TABLE statements, validation
+// messages, grid captions and upgrades all derive from it.
+
+enum class TipoCampo {
+  Smallint,  // 16-bit integer
+  Integer,   // 32-bit integer
+  Float,     // double: money, rates and quantities
+  Currency,  // double shown as money (work tables)
+  String,    // text of at most `largura` characters
+  Date,      // whole day, stored as the day serial (see Data)
+  Boolean,   // 0 or 1
+  Memo,      // text of any length
+};
+
+struct Coluna {
+  std::string nome;
+  TipoCampo tipo = TipoCampo::Integer;
+  int largura = 0;           // characters, for String
+  std::string titulo;        // caption in grids and validation messages; empty: the name
+  bool obrigatorio = false;  // must hold a value before its record is saved
+  bool naoNulo = false;      // declared NOT NULL in the table
+  std::optional<double> minimo = {};
+  std::optional<double> maximo = {};
+  Valor omissao = {};  // value of a new row; null when none
+
+  const std::string& legenda() const { return titulo.empty() ? nome : titulo; }
+};
+
+struct Indice {
+  std::string nome;                  // KEY_1, KEY_2, …
+  std::vector<std::string> colunas;  // in key order
+  bool unico = false;
+  bool semMaiusculas = false;  // text columns compare without regard to letter case
+};
+
+struct DefTabela {
+  std::string nome;
+  std::vector<Coluna> colunas;
+  std::vector<Indice> indices;
+
+  const Coluna* coluna(std::string_view nome) const;  // without regard to case
+  const Indice* indice(std::string_view nome) const;
+};
+
+// Builders that keep each column of a declaration on one line, named after the column types:
+// campo::String("NOME", 60, "Nome"), campo::Smallint("CODI", "Código", {.obrigatorio = true}).
+namespace campo {
+
+struct Regras {
+  bool obrigatorio = false;
+  bool naoNulo = false;
+  std::optional<double> minimo = {};
+  std::optional<double> maximo = {};
+  Valor omissao = {};
+};
+
+Coluna Smallint(std::string nome, std::string titulo = {}, Regras regras = {});
+Coluna Integer(std::string nome, std::string titulo = {}, Regras regras = {});
+Coluna Float(std::string nome, std::string titulo = {}, Regras regras = {});
+Coluna Currency(std::string nome, std::string titulo = {}, Regras regras = {});
+Coluna String(std::string nome, int largura, std::string titulo = {}, Regras regras = {});
+Coluna Date(std::string nome, std::string titulo = {}, Regras regras = {});
+Coluna Boolean(std::string nome, std::string titulo = {}, Regras regras = {});
+Coluna Memo(std::string nome, std::string titulo = {}, Regras regras = {});
+
+}  // namespace campo
+
+// Tables of the common database (firm list and shared tables), of each firm's database, and
+// the work tables of the in-memory database MEMORY.
+const std::vector<DefTabela>& EsquemaComum();
+const std::vector<DefTabela>& EsquemaFirma();
+const std::vector<DefTabela>& EsquemaMemoria();
+
+// The table of that name in the schema (names compare without regard to case), or nullptr.
+const DefTabela* ProcurarTabela(const std::vector<DefTabela>& esquema, std::string_view nome);
+
+// The collation of the case-insensitive indexes and orders (registered on every connection).
+inline constexpr std::string_view CollacaoSemMaiusculas = "PT_NOCASE";
+
+// A column as CREATE TABLE and ALTER TABLE … ADD COLUMN declare it: name, type, NOT NULL, DEFAULT.
+std::string SqlDefinicaoColuna(const Coluna& coluna);
+
+// CREATE TABLE and CREATE INDEX statements for one table, in the schema named (main, MEMORY…).
+std::vector<std::string> SqlCriarTabela(const DefTabela& tabela, std::string_view base = "main");

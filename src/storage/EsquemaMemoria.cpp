@@ -1,0 +1,33 @@
+#include "storage/Esquema.h"
+
+using namespace campo;
+
+namespace {
+
+// The code lines of one employee: the payroll engine's calculation (cs99pa, which also carries
+// the special tax) and the manual processing editor's (cs98p).
+DefTabela LinhasDeProcessamento(std::string nome, std::vector<Coluna> extra = {}) {
+  std::vector<Coluna> colunas = {
+      Integer("MC_ABON", "Código"),
+      Integer("MC_REND"),
+      Integer("MC_GRUP"),
+      String("MC_TIPO", 1),
+      Float("MQUAN", "Quantidade"),
+      Currency("MVALO", "Valor Unitário"),
+      Currency("MTOTA", "Valor Total"),
+      Currency("MVSUJ"),
+      Date("MMREF", "Mês de Referência"),
+  };
+  colunas.insert(colunas.end(), extra.begin(), extra.end());
+  return {std::move(nome), std::move(colunas), {{.nome = "KEY_1", .colunas = {"MC_ABON"}}}};
+}
+
+}  // namespace
+
+const std::vector<DefTabela>& EsquemaMemoria() {
+  static const std::vector<DefTabela> esquema = {
+      LinhasDeProcessamento("cs99pa", {Currency("Natal2011", "Taxa Especial")}),
+      LinhasDeProcessamento("cs98p"),
+  };
+  return esquema;
+}
