@@ -10,6 +10,7 @@
 #include "shell/Pastas.h"
 #include "shell/TID.h"
 #include "shell/Versao.h"
+#include "storage/TDM.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr const char* Utilizacao =
     "\n"
     "Comandos:\n"
     "  --versao       mostra o nome, a versão e o build do programa\n"
-    "  inicializar    cria o ficheiro de definições com os valores iniciais\n"
+    "  inicializar    cria o ficheiro de definições e as bases de dados iniciais\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA  pasta do programa (a que contém System); por omissão, a pasta do\n"
@@ -32,19 +33,28 @@ int ErroDeUtilizacao(const std::string& motivo) {
   return SaidaUtilizacao;
 }
 
-// The settings file gets its defaults exactly as the program's start-up writes them.
+// The settings file gets its defaults, and the common and test-firm databases their templates,
+// exactly as the program's start-up does; nothing that exists is replaced.
 int Inicializar(const std::string& pasta) {
   TID id(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto), pasta);
   EstadoPrincipal estado;
   LerConfiguracaoPrincipal(id.Ini(), estado);
-  std::error_code erro;
-  if (!std::filesystem::exists(id.Ini().caminho(), erro)) {
-    std::cerr << "Não foi possível criar o ficheiro de definições " << id.Ini().caminho().string()
-              << ".\n";
-    return SaidaErro;
+  TDM dm(id, estado);
+  dm.CopiarModelosIniciais();
+
+  int saida = 0;
+  for (const std::filesystem::path& ficheiro :
+       {id.Ini().caminho(), std::filesystem::path(id.PastaPrograma) / "UserQvl/DbFirmas.abs",
+        std::filesystem::path(id.PastaPrograma) / TDM::FicheiroDaFirma("999")}) {
+    std::error_code erro;
+    if (std::filesystem::exists(ficheiro, erro)) {
+      std::cout << "Pronto: " << ficheiro.string() << '\n';
+    } else {
+      std::cerr << "Não foi possível criar " << ficheiro.string() << ".\n";
+      saida = SaidaErro;
+    }
   }
-  std::cout << "Definições em " << id.Ini().caminho().string() << ".\n";
-  return 0;
+  return saida;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "support/PastaTemporaria.h"
+#include "support/ProgramaDeTeste.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,14 +44,26 @@ TEST(Cli, UtilizacaoErradaSai2ComAjudaEmPortugues) {
   }
 }
 
-TEST(Cli, InicializarCriaAsDefinicoesNaPastaDoPrograma) {
-  PastaTemporaria programa;
+TEST(Cli, InicializarCriaAsDefinicoesEAsBasesDaPastaDoPrograma) {
+  ProgramaDeTeste programa;
+  fs::create_directories(programa / "UserQvl");
+  EscreverBytes(programa / "UserQvl/Firma999.abs", "já existia");
   const Resultado r = Correr("--pasta '" + programa.caminho().string() + "' inicializar");
   EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_TRUE(fs::exists(programa / "UserQvl/DbFirmas.abs"));
+  EXPECT_EQ(LerBytes(programa / "UserQvl/Firma999.abs"), "já existia");
   const std::string ini = LerBytes(programa / "CorvaPag.ini");
   EXPECT_TRUE(
       ini.starts_with("[Programa]\r\nNome e vers\xE3o................=CorvaPag 3.3.00\r\n"));
   EXPECT_TRUE(ini.ends_with("[Configura\xE7\xE3o]\r\nArredondamento do IRS........=0\r\n"));
+}
+
+TEST(Cli, InicializarSemModelosFalha) {
+  PastaTemporaria programa;
+  const Resultado r = Correr("--pasta '" + programa.caminho().string() + "' inicializar");
+  EXPECT_EQ(r.saida, 1);
+  EXPECT_NE(r.err.find("Ficheiro não encontrado:  Std_DbFirmas.abs"), std::string::npos);
+  EXPECT_FALSE(fs::exists(programa / "UserQvl/DbFirmas.abs"));
 }
 
 TEST(Cli, InicializarNumaPastaQueNaoExiste) {
@@ -56,7 +71,7 @@ TEST(Cli, InicializarNumaPastaQueNaoExiste) {
   const Resultado r = Correr("--pasta '" + (programa / "nada").string() + "' inicializar");
   EXPECT_EQ(r.saida, 1);
   EXPECT_NE(r.err.find("não existe"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(programa / "nada"));
+  EXPECT_FALSE(fs::exists(programa / "nada"));
 }
 
 }  // namespace

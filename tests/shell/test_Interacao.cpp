@@ -3,28 +3,12 @@
 #include <vector>
 
 #include "shell/Interacao.h"
+#include "support/InteracaoGravada.h"
 
 namespace {
 
-// Records what the core asked for and answers from a script.
-class InteracaoGravada final : public Interacao {
- public:
-  Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                 const std::string& titulo) override {
-    eventos.push_back("mensagem " + std::to_string(tipo) + " " + std::to_string(botoes) + " " +
-                      titulo + ": " + texto);
-    return resposta;
-  }
-  void som(Som som) override { eventos.push_back("som " + std::to_string(static_cast<int>(som))); }
-
-  std::vector<std::string> eventos;
-  Botao resposta = mbNao;
-};
-
 class InteracaoTest : public ::testing::Test {
  protected:
-  void SetUp() override { DefinirInteracao(&gravada); }
-  void TearDown() override { DefinirInteracao(nullptr); }
   InteracaoGravada gravada;
 };
 
@@ -38,17 +22,22 @@ TEST(SomDoTipo, CadaTipoTemOSeuSom) {
 }
 
 TEST_F(InteracaoTest, MostrarMensagemTocaOSomAntesEDevolveOBotao) {
+  gravada.respostas = {mbNao};
   const Botao botao = MostrarMensagem("Apagar?", mtConfirmacao, mbSim | mbNao, " Confirmar");
   EXPECT_EQ(botao, mbNao);
-  const std::vector<std::string> esperados = {"som 0", "mensagem 3 3  Confirmar: Apagar?"};
-  EXPECT_EQ(gravada.eventos, esperados);
+  EXPECT_EQ(gravada.sons, std::vector<Som>{Som::Aviso});
+  ASSERT_EQ(gravada.mensagens.size(), 1u);
+  EXPECT_EQ(gravada.mensagens[0].texto, "Apagar?");
+  EXPECT_EQ(gravada.mensagens[0].tipo, mtConfirmacao);
+  EXPECT_EQ(gravada.mensagens[0].botoes, mbSim | mbNao);
+  EXPECT_EQ(gravada.mensagens[0].titulo, " Confirmar");
 }
 
 TEST_F(InteracaoTest, SinaisDeErroEAviso) {
   SinalErro();
   SinalAviso();
-  const std::vector<std::string> esperados = {"som 1", "som 0"};
-  EXPECT_EQ(gravada.eventos, esperados);
+  EXPECT_EQ(gravada.sons, (std::vector<Som>{Som::Erro, Som::Aviso}));
+  EXPECT_TRUE(gravada.mensagens.empty());
 }
 
 TEST(Interacao, SemInterfaceInstaladaNadaAcontece) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/Interacao.h"
+
+// Records what the core says to the user and answers from a script (then with mbNenhum). It is
+// installed for its lifetime.
+class InteracaoGravada final : public Interacao {
+ public:
+  struct Mensagem {
+    std::string texto;
+    TipoMensagem tipo;
+    Botoes botoes;
+    std::string titulo;
+  };
+
+  InteracaoGravada() { DefinirInteracao(this); }
+  ~InteracaoGravada() override { DefinirInteracao(nullptr); }
+
+  Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
+                 const std::string& titulo) override {
+    mensagens.push_back({texto, tipo, botoes, titulo});
+    if (respostas.empty()) return mbNenhum;
+    const Botao resposta = respostas.front();
+    respostas.pop_front();
+    return resposta;
+  }
+  void som(Som som) override { sons.push_back(som); }
+
+  std::deque<Botao> respostas;
+  std::vector<Mensagem> mensagens;
+  std::vector<Som> sons;
+};
