@@ -284,6 +284,19 @@ bool Tabela::irPara(std::size_t posicao) {
   return false;
 }
 
+bool Tabela::irParaLinha(std::int64_t linha) {
+  garantirLista();
+  auto encontrada = std::find(lista_.begin(), lista_.end(), linha);
+  if (encontrada == lista_.end()) {
+    // A search reads the file itself, so it finds rows other workstations added after the
+    // list was read.
+    carregarLista();
+    encontrada = std::find(lista_.begin(), lista_.end(), linha);
+    if (encontrada == lista_.end()) return false;
+  }
+  return irPara(static_cast<std::size_t>(encontrada - lista_.begin()));
+}
+
 void Tabela::avisarDetalhes() {
   for (Tabela* detalhe : detalhes_) {
     if (!detalhe->aberta()) continue;
@@ -389,11 +402,7 @@ bool Tabela::procurarChave(const std::vector<Valor>& chave) {
   for (std::size_t i = 0; i < chave.size(); ++i)
     condicao += (i ? " AND " : "") + ordem[i] + " = ?";
   const auto linha = primeiraLinha(condicao, chave);
-  if (!linha) return false;
-  linha_ = *linha;
-  garantirLista();
-  const auto encontrada = std::find(lista_.begin(), lista_.end(), linha_);
-  return irPara(static_cast<std::size_t>(encontrada - lista_.begin()));
+  return linha && irParaLinha(*linha);
 }
 
 void Tabela::procurarMaisProximo(const std::vector<Valor>& chave) {
@@ -403,24 +412,13 @@ void Tabela::procurarMaisProximo(const std::vector<Valor>& chave) {
       Tuplo({ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(chave.size())}) +
           " >= " + Marcas(chave.size()),
       chave);
-  if (!linha) {
-    ultimo();
-    return;
-  }
-  linha_ = *linha;
-  garantirLista();
-  const auto encontrada = std::find(lista_.begin(), lista_.end(), linha_);
-  irPara(static_cast<std::size_t>(encontrada - lista_.begin()));
+  if (!linha || !irParaLinha(*linha)) ultimo();
 }
 
 bool Tabela::localizar(std::string_view coluna, const Valor& valor) {
   if (indiceColuna(coluna) < 0) return false;
   const auto linha = primeiraLinha(Identificador(coluna) + " IS ?", {valor});
-  if (!linha) return false;
-  linha_ = *linha;
-  garantirLista();
-  const auto encontrada = std::find(lista_.begin(), lista_.end(), linha_);
-  return irPara(static_cast<std::size_t>(encontrada - lista_.begin()));
+  return linha && irParaLinha(*linha);
 }
 
 Valor Tabela::valor(std::string_view coluna) const {
@@ -479,6 +477,8 @@ bool Tabela::editar() {
   for (bool repetir = true; repetir;) {
     std::vector<Valor> actuais;
     ErroBD erro;
+    // Only this read's own error tells a locked file from a deleted row.
+    ultimoErro_ = {};
     if (!lerLinha(linha_, actuais)) {
       erro = ultimoErro_.codigo == ebTabelaBloqueada
                  ? ultimoErro_
@@ -535,6 +535,7 @@ ErroBD Tabela::validar() const {
 
 ErroBD Tabela::conferirOriginal(int alterado, int apagado) {
   std::vector<Valor> actuais;
+  ultimoErro_ = {};
   if (lerLinha(linha_, actuais)) {
     return {alterado, "O registo foi alterado por outro utilizador"};
   }
@@ -584,7 +585,7 @@ bool Tabela::gravar() {
       estado_ = EstadoTabela::Navegar;
       ultimoErro_ = {};
       listaValida_ = false;
-      lerLinha(linha_, valores_);
+      if (lerLinha(linha_, valores_)) eof_ = bof_ = false;
       posicao_.reset();
       garantirLista();
       avisarDetalhes();
@@ -615,11 +616,12 @@ void Tabela::cancelar() {
 }
 
 bool Tabela::apagar() {
-  if (!aberta() || linha_ == 0) return false;
+  if (!aberta()) return false;
   if (estado_ == EstadoTabela::Inserir) {
     cancelar();
     return true;
   }
+  if (linha_ == 0) return false;
   if (estado_ == EstadoTabela::Editar) cancelar();
   const std::string tabela = Identificador(esquemaSql_) + "." + Identificador(tabela_.nome);
   std::string sql = "DELETE FROM " + tabela + " WHERE rowid = ?";

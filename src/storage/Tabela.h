@@ -115,6 +115,7 @@ class Tabela {
   void carregarLista();
   void garantirLista();
   bool irPara(std::size_t posicao);
+  bool irParaLinha(std::int64_t linha);
   bool lerLinha(std::int64_t linha, std::vector<Valor>& valores);
   void semLinha();
   void avisarDetalhes();

@@ -1,5 +1,3 @@
-#include "storage/Tabela.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "shell/Data.h"
 #include "storage/BaseDados.h"
 #include "storage/Esquema.h"
+#include "storage/Tabela.h"
 #include "support/PastaTemporaria.h"
 
 namespace {
@@ -48,16 +47,19 @@ std::vector<std::string> Atras(Tabela& tabela, std::string_view coluna) {
 
 using Linhas = std::vector<std::string>;
 
-// Each error a callback received, and the answer it gives.
+// Each error a callback received, and the answer it gives: the program's callbacks refresh the
+// table before they answer when another workstation changed or deleted the row.
 struct Chamadas {
   std::vector<int> codigos;
   std::vector<std::string> mensagens;
   AccaoErro resposta = AccaoErro::Abortar;
+  bool refrescar = false;
 
   Tabela::ChamadaErro chamada() {
-    return [this](Tabela&, const ErroBD& erro) {
+    return [this](Tabela& tabela, const ErroBD& erro) {
       codigos.push_back(erro.codigo);
       mensagens.push_back(erro.mensagem);
+      if (refrescar) tabela.refrescar();
       return resposta;
     };
   }
@@ -78,7 +80,8 @@ class TabelaTest : public ::testing::Test {
   }
 
   void Criar(std::string_view tabela) {
-    for (const std::string& sql : SqlCriarTabela(Definicao(tabela))) Executar(sql);
+    for (const std::string& sql : SqlCriarTabela(Definicao(tabela)))
+      Executar(sql);
   }
 
   void Executar(std::string_view sql, const std::vector<Valor>& parametros = {}) {
@@ -92,9 +95,23 @@ class TabelaTest : public ::testing::Test {
     return consulta.passo() ? consulta.coluna(0).comoTexto() : "<nenhuma>";
   }
 
+  // The first column of every row, separated by commas.
+  std::string Todas(std::string_view sql) {
+    Instrucao consulta = base.preparar(sql);
+    std::string linhas;
+    while (consulta.passo())
+      linhas += (linhas.empty() ? "" : ",") + consulta.coluna(0).comoTexto();
+    EXPECT_FALSE(consulta.erro()) << consulta.erro().mensagem;
+    return linhas;
+  }
+
   // Reference table rows whose code and description orders differ, in letter case and accents.
   void CriarHabilitacoes() {
     Criar("habi");
+    PreencherHabilitacoes();
+  }
+  void PreencherHabilitacoes() {
+    Executar("DELETE FROM habi");
     Executar(
         "INSERT INTO habi (CODI, DESC) VALUES (1, 'Bruno'), (2, 'alberto'), (3, 'Álvaro'), "
         "(4, 'carlos')");
@@ -128,6 +145,9 @@ TEST_F(TabelaTest, NavegaPelaOrdemDeUmIndice) {
   EXPECT_EQ(habi.inteiro("CODI"), 1);
   EXPECT_TRUE(habi.procurarChave({"álvaro"}));
   EXPECT_EQ(habi.inteiro("CODI"), 3);
+  // Byte order would put "alberto" after "B".
+  habi.procurarMaisProximo({"b"});
+  EXPECT_EQ(habi.texto("DESC"), "Bruno");
   // The same column named as a list orders the same way.
   habi.definirOrdem("DESC");
   EXPECT_EQ(Adiante(habi, "CODI"), (Linhas{"2", "3", "1", "4"}));
@@ -163,9 +183,10 @@ class MovimentosTest : public TabelaTest {
     TabelaTest::SetUp();
     Criar("proc");
     // Inserted out of order, so that the order seen comes from the key and not the file.
-    Executar("INSERT INTO proc (C_FUNC, DATA, VALO) VALUES (2, ?, 200), (1, ?, 100), (2, ?, 250), "
-             "(3, ?, 300), (1, ?, 150)",
-             {fevereiro, marco, janeiro, janeiro, janeiro});
+    Executar(
+        "INSERT INTO proc (C_FUNC, DATA, VALO) VALUES (2, ?, 200), (1, ?, 100), (2, ?, 250), "
+        "(3, ?, 300), (1, ?, 150)",
+        {fevereiro, marco, janeiro, janeiro, janeiro});
     proc.definirOrdem("KEY_1");
     proc.abrir();
   }
@@ -293,12 +314,13 @@ TEST_F(TabelaTest, DetalheSegueOMestre) {
   EXPECT_TRUE(funcionarios.procurarChave({1}));
   EXPECT_EQ(automaticos.real("VALO"), 5000);
   EXPECT_EQ(automaticos.contar(), 2);
+  // Wherever the detail stood, it starts again at the new master's first row.
   EXPECT_TRUE(automaticos.ultimo());
-  funcionarios.ultimo();
+  EXPECT_TRUE(funcionarios.ultimo());
   EXPECT_EQ(automaticos.real("VALO"), 7000);
 
   // A new detail row belongs to the master's current row.
-  funcionarios.procurarChave({2});
+  ASSERT_TRUE(funcionarios.procurarChave({2}));
   ASSERT_TRUE(automaticos.inserir());
   EXPECT_EQ(automaticos.inteiro("C_FUNC"), 2);
   automaticos.definir("C_ABON", 15);
@@ -329,44 +351,437 @@ TEST_F(TabelaTest, NulosLemComoZeroVazioEFalso) {
   EXPECT_EQ(funcionarios.real("VENC"), 0.0);
   EXPECT_TRUE(funcionarios.data("NASC").vazia());
   EXPECT_FALSE(habi.booleano("LOCK"));
-  // The column's default applies to rows the program inserts, not to what the file holds.
-  EXPECT_EQ(habi.texto("CodigoQP"), "000");
 }
 
-TEST_F(TabelaTest, InserirEditarGravarECancelar) {
+TEST_F(TabelaTest, InserirComAsOmissoesEGravar) {
   CriarHabilitacoes();
   Tabela habi("TableHabi", base, Definicao("habi"));
   habi.definirOrdem("KEY_1");
   habi.abrir();
   habi.ultimo();
-  EXPECT_FALSE(habi.definir("DESC", "fora de edição"));
+  EXPECT_FALSE(habi.definir("DESC", "Fora de edição"));
+  EXPECT_FALSE(habi.gravar());
 
-  // A new row starts from the columns' defaults and takes its place in the order.
   ASSERT_TRUE(habi.inserir());
   EXPECT_EQ(habi.estado(), EstadoTabela::Inserir);
   EXPECT_EQ(habi.texto("CodigoQP"), "000");
   EXPECT_TRUE(habi.valor("CODI").nulo());
-  EXPECT_TRUE(habi.definir("codi", 0.0 + 2.5 * 2));  // a whole number given as a double
+  EXPECT_TRUE(habi.valor("LOCK").nulo());
+  EXPECT_TRUE(habi.definir("codi", 5));
   EXPECT_TRUE(habi.definir("DESC", "Doutoramento"));
+  EXPECT_FALSE(habi.definir("NAO_EXISTE", 1));
   ASSERT_TRUE(habi.gravar());
+
   EXPECT_EQ(habi.estado(), EstadoTabela::Navegar);
   EXPECT_EQ(Consultar("SELECT DESC || '/' || CodigoQP || '/' || ifnull(LOCK, 'nulo') FROM habi "
                       "WHERE CODI = 5"),
             "Doutoramento/000/nulo");
+  // The new row takes its place in the order, with the cursor on it.
   EXPECT_EQ(habi.texto("DESC"), "Doutoramento");
+  EXPECT_FALSE(habi.eof());
+  EXPECT_EQ(habi.contar(), 5);
   EXPECT_TRUE(habi.anterior());
   EXPECT_EQ(habi.texto("DESC"), "carlos");
-  EXPECT_EQ(habi.contar(), 5);
+}
 
-  // An edit that changes the key moves the row, and the cursor with it.
-  ASSERT_TRUE(habi.procurarChave({5}));
+TEST_F(TabelaTest, InserirNumaTabelaVazia) {
+  Criar("habi");
+  Tabela habi("TableHabi", base, Definicao("habi"));
+  habi.definirOrdem("KEY_1");
+  habi.abrir();
+
+  // Deleting a record not yet saved only drops it.
+  ASSERT_TRUE(habi.inserir());
+  EXPECT_TRUE(habi.apagar());
+  EXPECT_EQ(habi.estado(), EstadoTabela::Navegar);
+  EXPECT_TRUE(habi.vazia());
+
+  ASSERT_TRUE(habi.inserir());
+  habi.definir("CODI", 1);
+  habi.definir("DESC", "Primária");
+  ASSERT_TRUE(habi.gravar());
+  // The saved row is the current one: a loop over the table sees it.
+  EXPECT_FALSE(habi.eof());
+  EXPECT_FALSE(habi.bof());
+  EXPECT_FALSE(habi.vazia());
+  EXPECT_EQ(habi.texto("DESC"), "Primária");
+  EXPECT_EQ(Adiante(habi, "DESC"), (Linhas{"Primária"}));
+}
+
+TEST_F(TabelaTest, EditarEGravarMudaALinhaDeLugar) {
+  CriarHabilitacoes();
+  Tabela habi("TableHabi", base, Definicao("habi"));
+  habi.definirOrdem("KEY_1");
+  habi.abrir();
+  ASSERT_TRUE(habi.procurarChave({2}));
   ASSERT_TRUE(habi.editar());
   EXPECT_EQ(habi.estado(), EstadoTabela::Editar);
-  habi.definir("CODI", 0 + 2 * 0 + 0);
+  habi.definir("CODI", 9);
+  habi.definir("DESC", "Alberto");
+  ASSERT_TRUE(habi.gravar());
+
+  EXPECT_EQ(Todas("SELECT CODI || '=' || DESC FROM habi ORDER BY CODI"),
+            "1=Bruno,3=Álvaro,4=carlos,9=Alberto");
+  EXPECT_EQ(habi.texto("DESC"), "Alberto");
+  EXPECT_FALSE(habi.proximo());
+  EXPECT_TRUE(habi.anterior());
+  EXPECT_EQ(habi.texto("DESC"), "carlos");
+}
+
+TEST_F(TabelaTest, CancelarDevolveALinhaComoEstava) {
+  CriarHabilitacoes();
+  Tabela habi("TableHabi", base, Definicao("habi"));
+  habi.definirOrdem("KEY_1");
+  habi.abrir();
+  ASSERT_TRUE(habi.procurarChave({3}));
+
+  ASSERT_TRUE(habi.editar());
+  habi.definir("DESC", "Outro");
+  habi.definir("LOCK", true);
+  habi.cancelar();
+  EXPECT_EQ(habi.estado(), EstadoTabela::Navegar);
+  EXPECT_EQ(habi.texto("DESC"), "Álvaro");
+  EXPECT_FALSE(habi.booleano("LOCK"));
+
+  ASSERT_TRUE(habi.inserir());
+  habi.definir("CODI", 7);
+  habi.cancelar();
+  EXPECT_EQ(habi.estado(), EstadoTabela::Navegar);
+  EXPECT_EQ(habi.inteiro("CODI"), 3);
+  EXPECT_TRUE(habi.proximo());
+  EXPECT_EQ(habi.inteiro("CODI"), 4);
+
+  EXPECT_EQ(habi.contar(), 4);
+  EXPECT_EQ(Todas("SELECT DESC FROM habi WHERE LOCK IS NULL ORDER BY CODI"),
+            "Bruno,alberto,Álvaro,carlos");
+}
+
+TEST_F(TabelaTest, ApagarPassaParaALinhaSeguinte) {
+  CriarHabilitacoes();
+  Tabela habi("TableHabi", base, Definicao("habi"));
+  habi.definirOrdem("KEY_2");
+  habi.abrir();  // alberto, Álvaro, Bruno, carlos
+
+  ASSERT_TRUE(habi.procurarChave({"Álvaro"}));
+  ASSERT_TRUE(habi.apagar());
+  EXPECT_EQ(habi.texto("DESC"), "Bruno");
+  EXPECT_EQ(habi.contar(), 3);
+  EXPECT_EQ(Consultar("SELECT count(*) FROM habi WHERE CODI = 3"), "0");
+
+  // The last row in the order: the cursor goes back to the new last.
+  ASSERT_TRUE(habi.ultimo());
+  ASSERT_TRUE(habi.apagar());
+  EXPECT_EQ(habi.texto("DESC"), "Bruno");
+  EXPECT_FALSE(habi.proximo());
+  EXPECT_EQ(Adiante(habi, "DESC"), (Linhas{"alberto", "Bruno"}));
+
+  // Deleting while editing drops the edit and deletes the row as stored.
+  ASSERT_TRUE(habi.primeiro());
+  ASSERT_TRUE(habi.editar());
+  habi.definir("DESC", "Editado");
+  ASSERT_TRUE(habi.apagar());
+  EXPECT_EQ(habi.estado(), EstadoTabela::Navegar);
+  EXPECT_EQ(habi.texto("DESC"), "Bruno");
+
+  // The only row left.
+  ASSERT_TRUE(habi.apagar());
+  EXPECT_TRUE(habi.vazia());
+  EXPECT_TRUE(habi.eof());
+  EXPECT_TRUE(habi.bof());
+  EXPECT_FALSE(habi.apagar());
+  EXPECT_EQ(Consultar("SELECT count(*) FROM habi"), "0");
+}
+
+TEST_F(TabelaTest, ValidacaoAoGravar) {
+  Criar("habi");
+  Criar("Utilizadores");
+  Criar("auto");
+  struct Caso {
+    std::string_view tabela;
+    std::string_view coluna;
+    Valor valor;
+    std::string mensagem;
+  };
+  const std::vector<Caso> casos = {
+      {"habi", "CODI", Valor(), "O campo 'Código' tem de ter um valor"},
+      {"habi", "CODI", 100,
+       "100 não é um valor válido para o campo 'Código'. Valores válidos entre 1 e 99"},
+      {"habi", "CODI", 99.5,
+       "99,5 não é um valor válido para o campo 'Código'. Valores válidos entre 1 e 99"},
+      {"habi", "DESC", "Licenciatura em Artes",  // 21 characters
+       "O campo 'Descrição' aceita no máximo 20 caracteres"},
+      {"Utilizadores", "UserName", "", "O campo 'Utilizador' tem de ter um valor"},
+      // A small integer without a declared range keeps to what its type holds; a column
+      // without a caption is named.
+      {"auto", "C_FUNC", 40000,
+       "40000 não é um valor válido para o campo 'C_FUNC'. Valores válidos entre -32768 e "
+       "32767"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.tabela) + "." + std::string(caso.coluna));
+    Tabela tabela("Tabela", base, Definicao(caso.tabela));
+    Chamadas gravacao;
+    tabela.AoFalharGravacao = gravacao.chamada();
+    tabela.abrir();
+    ASSERT_TRUE(tabela.inserir());
+    tabela.definir("CODI", 5);
+    tabela.definir("DESC", "Mestrado");
+    tabela.definir("UserName", "novo");
+    tabela.definir("C_ABON", 1);
+    tabela.definir(caso.coluna, caso.valor);
+
+    EXPECT_FALSE(tabela.gravar());
+    EXPECT_EQ(gravacao.codigos, std::vector<int>{ebValidacao});
+    EXPECT_EQ(gravacao.mensagens, std::vector<std::string>{caso.mensagem});
+    EXPECT_EQ(tabela.ultimoErro().codigo, ebValidacao);
+    // The record stays as it was, for the user to put right.
+    EXPECT_EQ(tabela.estado(), EstadoTabela::Inserir);
+    EXPECT_EQ(tabela.valor(caso.coluna), caso.valor);
+    EXPECT_TRUE(tabela.vazia());
+  }
+
+  // The width counts characters, not bytes.
+  Tabela habi("TableHabi", base, Definicao("habi"));
+  habi.abrir();
+  ASSERT_TRUE(habi.inserir());
+  habi.definir("CODI", 1);
+  habi.definir("DESC", "Educação pré-escolar");
+  ASSERT_TRUE(habi.gravar());
+
+  // An edit that fails keeps its state and its values, and can be put right.
+  Chamadas gravacao;
+  habi.AoFalharGravacao = gravacao.chamada();
+  ASSERT_TRUE(habi.editar());
   habi.definir("CODI", 0);
-  habi.definir("CODI", 0);
-  habi.definir("CODI", 0);
-  habi.definir("CODI", 0);
+  EXPECT_FALSE(habi.gravar());
+  EXPECT_EQ(gravacao.codigos, std::vector<int>{ebValidacao});
+  EXPECT_EQ(habi.estado(), EstadoTabela::Editar);
+  EXPECT_EQ(habi.inteiro("CODI"), 0);
+  EXPECT_EQ(Consultar("SELECT CODI FROM habi"), "1");
+  habi.definir("CODI", 6);
+  EXPECT_TRUE(habi.gravar());
+  EXPECT_EQ(Consultar("SELECT CODI FROM habi"), "6");
+}
+
+TEST_F(TabelaTest, ChaveRepetidaNaoEGravada) {
+  CriarHabilitacoes();
+  Criar("Utilizadores");
+  Executar("INSERT INTO Utilizadores (UserName) VALUES ('admin'), ('José')");
+
+  Tabela habi("TableHabi", base, Definicao("habi"));
+  Chamadas gravacao;
+  habi.AoFalharGravacao = gravacao.chamada();
+  habi.definirOrdem("KEY_1");
+  habi.abrir();
+  ASSERT_TRUE(habi.inserir());
+  habi.definir("CODI", 2);
+  habi.definir("DESC", "Repetido");
+  EXPECT_FALSE(habi.gravar());
+  EXPECT_EQ(gravacao.codigos, std::vector<int>{ebChaveRepetida});
+  EXPECT_EQ(habi.estado(), EstadoTabela::Inserir);
+  habi.definir("CODI", 5);
+  EXPECT_TRUE(habi.gravar());
+
+  ASSERT_TRUE(habi.procurarChave({1}));
+  ASSERT_TRUE(habi.editar());
+  habi.definir("CODI", 4);
+  EXPECT_FALSE(habi.gravar());
+  EXPECT_EQ(gravacao.codigos, (std::vector<int>{ebChaveRepetida, ebChaveRepetida}));
+  EXPECT_EQ(Consultar("SELECT count(*) FROM habi WHERE CODI = 4"), "1");
+
+  // User names are unique without regard to letter case.
+  Tabela utilizadores("TableUtilizadores", base, Definicao("Utilizadores"));
+  Chamadas falhas;
+  utilizadores.AoFalharGravacao = falhas.chamada();
+  utilizadores.abrir();
+  for (const char* nome : {"ADMIN", "josé", "admin2"}) {
+    utilizadores.cancelar();
+    ASSERT_TRUE(utilizadores.inserir());
+    utilizadores.definir("UserName", nome);
+    utilizadores.gravar();
+  }
+  EXPECT_EQ(falhas.codigos, (std::vector<int>{ebChaveRepetida, ebChaveRepetida}));
+  EXPECT_EQ(Todas("SELECT UserName FROM Utilizadores ORDER BY rowid"), "admin,José,admin2");
+}
+
+// Two workstations on one file: this program's connection (A) and another (B).
+class DuasEstacoesTest : public TabelaTest {
+ protected:
+  BaseDados outra{"dbOutra"};
+  Tabela habi{"TableHabi", base, Definicao("habi")};
+  Chamadas edicao, gravacao, apagamento;
+
+  void SetUp() override {
+    TabelaTest::SetUp();
+    CriarHabilitacoes();
+    Abrir(outra);
+    habi.definirOrdem("KEY_1");
+    habi.AoFalharEdicao = edicao.chamada();
+    habi.AoFalharGravacao = gravacao.chamada();
+    habi.AoFalharApagar = apagamento.chamada();
+    edicao.refrescar = apagamento.refrescar = true;
+    habi.abrir();  // on 1, Bruno
+  }
+
+  void NaOutra(std::string_view sql) {
+    const ErroBD erro = outra.executar(sql);
+    ASSERT_FALSE(erro) << sql << ": " << erro.mensagem;
+  }
+};
+
+TEST_F(DuasEstacoesTest, VeOQueAOutraGravouDepoisDeLerALista) {
+  EXPECT_EQ(habi.contar(), 4);
+  NaOutra("INSERT INTO habi (CODI, DESC) VALUES (5, 'Mestrado'), (7, 'Doutoramento')");
+  NaOutra("DELETE FROM habi WHERE CODI = 2");
+
+  // A row deleted since the list was read is passed over.
+  EXPECT_TRUE(habi.proximo());
+  EXPECT_EQ(habi.texto("DESC"), "Álvaro");
+
+  // Searches find rows added since.
+  EXPECT_TRUE(habi.procurarChave({5}));
+  EXPECT_EQ(habi.texto("DESC"), "Mestrado");
+  EXPECT_TRUE(habi.anterior());
+  EXPECT_EQ(habi.texto("DESC"), "carlos");
+  habi.procurarMaisProximo({6});
+  EXPECT_EQ(habi.texto("DESC"), "Doutoramento");
+  EXPECT_FALSE(habi.proximo());
+  EXPECT_TRUE(habi.localizar("DESC", "Mestrado"));
+  EXPECT_EQ(habi.inteiro("CODI"), 5);
+
+  habi.refrescar();
+  EXPECT_EQ(habi.inteiro("CODI"), 5);
+  EXPECT_EQ(habi.contar(), 5);
+}
+
+TEST_F(DuasEstacoesTest, EditarLinhaQueAOutraMudou) {
+  NaOutra("UPDATE habi SET DESC = 'Mudado' WHERE CODI = 1");
+  edicao.resposta = AccaoErro::Repetir;
+  ASSERT_TRUE(habi.editar());
+  EXPECT_EQ(edicao.codigos, std::vector<int>{ebAlteradoAoEditar});
+  // The edit starts from what the other workstation saved.
+  EXPECT_EQ(habi.estado(), EstadoTabela::Editar);
+  EXPECT_EQ(habi.texto("DESC"), "Mudado");
+  habi.definir("LOCK", true);
+  ASSERT_TRUE(habi.gravar());
+  EXPECT_EQ(Consultar("SELECT DESC || '/' || LOCK FROM habi WHERE CODI = 1"), "Mudado/1");
+}
+
+TEST_F(DuasEstacoesTest, EditarLinhaQueAOutraApagou) {
+  NaOutra("DELETE FROM habi WHERE CODI = 1");
+  EXPECT_FALSE(habi.editar());
+  EXPECT_EQ(edicao.codigos, std::vector<int>{ebApagadoAoEditar});
+  EXPECT_EQ(habi.estado(), EstadoTabela::Navegar);
+  EXPECT_EQ(habi.texto("DESC"), "alberto");
+}
+
+TEST_F(DuasEstacoesTest, GravarNaoEscreveSobreOQueAOutraGravou) {
+  struct Caso {
+    std::string_view outra;
+    int codigo;
+    std::string esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"UPDATE habi SET DESC = 'De B' WHERE CODI = 1", ebAlteradoAoEditar,
+       "De B,alberto,Álvaro,carlos"},
+      {"DELETE FROM habi WHERE CODI = 1", ebApagadoAoEditar, "alberto,Álvaro,carlos"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.outra);
+    PreencherHabilitacoes();
+    habi.refrescar();
+    ASSERT_TRUE(habi.primeiro());
+    edicao.codigos.clear();
+    gravacao.codigos.clear();
+
+    ASSERT_TRUE(habi.editar());
+    habi.definir("DESC", "De A");
+    NaOutra(caso.outra);
+    EXPECT_FALSE(habi.gravar());
+    EXPECT_EQ(edicao.codigos, std::vector<int>{caso.codigo});
+    EXPECT_TRUE(gravacao.codigos.empty());
+    EXPECT_EQ(Todas("SELECT DESC FROM habi ORDER BY CODI"), caso.esperado);
+    // The edit ends, and the table shows what is stored.
+    EXPECT_EQ(habi.estado(), EstadoTabela::Navegar);
+    EXPECT_NE(habi.texto("DESC"), "De A");
+  }
+}
+
+TEST_F(DuasEstacoesTest, ApagarLinhaQueAOutraMudouOuApagou) {
+  struct Caso {
+    std::string_view outra;
+    int codigo;
+    std::string esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"UPDATE habi SET DESC = 'De B' WHERE CODI = 1", ebAlteradoAoApagar,
+       "De B,alberto,Álvaro,carlos"},
+      {"DELETE FROM habi WHERE CODI = 1", ebApagadoAoApagar, "alberto,Álvaro,carlos"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.outra);
+    PreencherHabilitacoes();
+    habi.refrescar();
+    ASSERT_TRUE(habi.primeiro());
+    apagamento.codigos.clear();
+
+    NaOutra(caso.outra);
+    EXPECT_FALSE(habi.apagar());
+    EXPECT_EQ(apagamento.codigos, std::vector<int>{caso.codigo});
+    EXPECT_EQ(Todas("SELECT DESC FROM habi ORDER BY CODI"), caso.esperado);
+  }
+}
+
+// Each of these waits for the connection's lock timeout.
+TEST_F(DuasEstacoesTest, FicheiroBloqueadoAoGravarRepeteDepoisDeLibertado) {
+  ASSERT_TRUE(habi.editar());
+  habi.definir("DESC", "De A");
+  NaOutra("BEGIN IMMEDIATE");
+  NaOutra("UPDATE habi SET LOCK = 1 WHERE CODI = 4");
+  std::vector<int> codigos;
+  habi.AoFalharGravacao = [&](Tabela&, const ErroBD& erro) {
+    codigos.push_back(erro.codigo);
+    if (codigos.size() > 1) return AccaoErro::Abortar;
+    EXPECT_FALSE(outra.executar("COMMIT"));
+    return AccaoErro::Repetir;
+  };
+  EXPECT_TRUE(habi.gravar());
+  EXPECT_EQ(codigos, std::vector<int>{ebTabelaBloqueada});
+  EXPECT_EQ(Todas("SELECT DESC || '/' || ifnull(LOCK, 0) FROM habi ORDER BY CODI"),
+            "De A/0,alberto/0,Álvaro/0,carlos/1");
+}
+
+TEST_F(DuasEstacoesTest, FicheiroBloqueadoAoGravarEAbortado) {
+  ASSERT_TRUE(habi.editar());
+  habi.definir("DESC", "De A");
+  NaOutra("BEGIN IMMEDIATE");
+  EXPECT_FALSE(habi.gravar());
+  EXPECT_EQ(gravacao.codigos, std::vector<int>{ebTabelaBloqueada});
+  EXPECT_EQ(habi.estado(), EstadoTabela::Editar);
+  EXPECT_EQ(habi.texto("DESC"), "De A");
+  NaOutra("ROLLBACK");
+  EXPECT_EQ(Consultar("SELECT DESC FROM habi WHERE CODI = 1"), "Bruno");
+
+  // The lock is long gone when the other workstation deletes the row: a new edit reports the
+  // deletion.
+  habi.cancelar();
+  NaOutra("DELETE FROM habi WHERE CODI = 1");
+  EXPECT_FALSE(habi.editar());
+  EXPECT_EQ(edicao.codigos, std::vector<int>{ebApagadoAoEditar});
+}
+
+TEST_F(DuasEstacoesTest, FicheiroBloqueadoAoApagarRepeteDepoisDeLibertado) {
+  NaOutra("BEGIN IMMEDIATE");
+  std::vector<int> codigos;
+  habi.AoFalharApagar = [&](Tabela&, const ErroBD& erro) {
+    codigos.push_back(erro.codigo);
+    if (codigos.size() > 1) return AccaoErro::Abortar;
+    EXPECT_FALSE(outra.executar("COMMIT"));
+    return AccaoErro::Repetir;
+  };
+  EXPECT_TRUE(habi.apagar());
+  EXPECT_EQ(codigos, std::vector<int>{ebTabelaBloqueada});
+  EXPECT_EQ(Consultar("SELECT count(*) FROM habi"), "3");
 }
 
 }  // namespace
