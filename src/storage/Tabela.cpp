@@ -207,6 +207,10 @@ void Tabela::ligarMestre(Tabela* mestre, std::vector<std::string> colunasMestre)
 
 void Tabela::abrir() {
   leitura_ = base_.preparar(seleccao() + " WHERE rowid = ?");
+  std::string marcas = "?";
+  for (std::size_t i = 1; i < LinhasPorBloco; ++i)
+    marcas += ", ?";
+  leituraEmBloco_ = base_.preparar(seleccao() + " WHERE rowid IN (" + marcas + ")");
   estado_ = EstadoTabela::Navegar;
   listaValida_ = false;
   primeiro();
@@ -217,6 +221,8 @@ void Tabela::fechar() {
   lista_.clear();
   listaValida_ = false;
   leitura_ = {};
+  leituraEmBloco_ = {};
+  adiantadas_.clear();
   semLinha();
 }
 
@@ -251,6 +257,7 @@ void Tabela::carregarLista() {
                                        " ORDER BY " + expressaoDaOrdem(false));
   instrucao.ligar(consulta.parametros);
   lista_.clear();
+  adiantadas_.clear();
   while (instrucao.passo())
     lista_.push_back(instrucao.coluna(0).comoInteiro());
   if (instrucao.erro()) ultimoErro_ = instrucao.erro();
@@ -267,10 +274,44 @@ void Tabela::garantirLista() {
   if (!listaValida_) carregarLista();
 }
 
+// Rows are read a block at a time in the direction of travel: each statement costs the file's
+// lock round-trips, which a walk through a grid or a range would otherwise pay for every row.
+bool Tabela::lerNaPosicao(std::size_t posicao, bool recuando, std::vector<Valor>& valores) {
+  const auto tirar = [this, &valores](std::int64_t linha) {
+    const auto adiantada = adiantadas_.find(linha);
+    if (adiantada == adiantadas_.end()) return false;
+    valores = std::move(adiantada->second);
+    adiantadas_.erase(adiantada);
+    return true;
+  };
+  if (tirar(lista_[posicao])) return true;
+
+  adiantadas_.clear();
+  const std::size_t inicio =
+      recuando ? (posicao + 1 > LinhasPorBloco ? posicao + 1 - LinhasPorBloco : 0) : posicao;
+  const std::size_t fim = std::min(inicio + LinhasPorBloco, lista_.size());
+  leituraEmBloco_.reiniciar();
+  for (std::size_t i = 0; i < LinhasPorBloco; ++i) {
+    leituraEmBloco_.ligar(static_cast<int>(i) + 1,
+                          inicio + i < fim ? Valor(lista_[inicio + i]) : Valor());
+  }
+  while (leituraEmBloco_.passo()) {
+    std::vector<Valor>& linha = adiantadas_[leituraEmBloco_.coluna(0).comoInteiro()];
+    linha.resize(tabela_.colunas.size());
+    for (std::size_t i = 0; i < linha.size(); ++i) {
+      linha[i] = leituraEmBloco_.coluna(static_cast<int>(i) + 1);
+    }
+  }
+  if (leituraEmBloco_.erro()) ultimoErro_ = leituraEmBloco_.erro();
+  leituraEmBloco_.reiniciar();
+  return tirar(lista_[posicao]);
+}
+
 bool Tabela::irPara(std::size_t posicao) {
+  const bool recuando = posicao_ && posicao < *posicao_;
   while (posicao < lista_.size()) {
     std::vector<Valor> valores;
-    if (lerLinha(lista_[posicao], valores)) {
+    if (lerNaPosicao(posicao, recuando, valores)) {
       posicao_ = posicao;
       linha_ = lista_[posicao];
       valores_ = std::move(valores);
@@ -353,6 +394,7 @@ bool Tabela::ultimo() {
   garantirLista();
   if (!lista_.empty() && irPara(lista_.size() - 1)) return true;
   semLinha();
+  avisarDetalhes();
   return false;
 }
 
@@ -599,7 +641,8 @@ bool Tabela::gravar() {
       if (estado_ != EstadoTabela::Navegar) refrescar();
       return false;
     }
-    if (!tratar(AoFalharGravacao, erro, repetir)) return false;
+    // Saving the same refused values again cannot succeed, whatever the callback answers.
+    if (!tratar(AoFalharGravacao, erro, repetir) || erro.codigo == ebValidacao) return false;
   }
   return false;
 }

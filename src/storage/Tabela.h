@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "storage/BaseDados.h"
@@ -115,6 +116,7 @@ class Tabela {
   void carregarLista();
   void garantirLista();
   bool irPara(std::size_t posicao);
+  bool lerNaPosicao(std::size_t posicao, bool recuando, std::vector<Valor>& valores);
   bool irParaLinha(std::int64_t linha);
   bool lerLinha(std::int64_t linha, std::vector<Valor>& valores);
   void semLinha();
@@ -153,4 +155,7 @@ class Tabela {
   bool bof_ = true;
   ErroBD ultimoErro_;
   Instrucao leitura_;
+  static constexpr std::size_t LinhasPorBloco = 64;
+  Instrucao leituraEmBloco_;
+  std::unordered_map<std::int64_t, std::vector<Valor>> adiantadas_;  // rows read ahead
 };
