@@ -67,6 +67,24 @@ TEST_F(TDMTest, InstalacaoNovaAbreAFirmaDeTestes) {
   EXPECT_EQ(dm->TbAutoProc.inteiro("C_FUNC"), dm->TableFuncionarios.inteiro("CODI"));
 }
 
+TEST_F(TDMTest, AMemoriaEPartilhadaPelasDuasBases) {
+  Instalar();
+  dm->DataModuleCreate();
+  ASSERT_TRUE(dm->FirmaAberta());
+  // A report script fills a work table through one database and reads it through the other.
+  ASSERT_FALSE(dm->DatabaseComum.executar("CREATE TABLE MEMORY.CS91 (CODI SMALLINT)"));
+  ASSERT_FALSE(dm->DatabaseComum.executar("INSERT INTO MEMORY.CS91 SELECT CODI FROM abon"));
+  Instrucao contagem = dm->DatabaseFirma.preparar("SELECT count(*) FROM MEMORY.CS91");
+  ASSERT_TRUE(contagem.passo());
+  EXPECT_EQ(contagem.coluna(0).comoInteiro(), dm->TableAbonos.contar());
+
+  // The engine's work table is there too, empty, and its rows show through its dataset.
+  ASSERT_FALSE(
+      dm->DatabaseFirma.executar("INSERT INTO MEMORY.cs99pa (MC_ABON, MTOTA) VALUES (1, 150000)"));
+  dm->cs99pa.refrescar();
+  EXPECT_EQ(dm->cs99pa.real("MTOTA"), 150000.0);
+}
+
 TEST_F(TDMTest, CopiasIniciaisNuncaSubstituemUmFicheiro) {
   fs::create_directories(programa / "UserQvl");
   EscreverBytes(programa / "UserQvl/Firma999.abs", "os dados de alguém");
