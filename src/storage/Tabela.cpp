@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <limits>
 
 #include "shell/Texto.h"
+#include "storage/Validacao.h"
 
 namespace {
 
@@ -32,26 +31,6 @@ bool EDeTexto(TipoCampo tipo) {
   return tipo == TipoCampo::String || tipo == TipoCampo::Memo;
 }
 
-bool ENumerico(TipoCampo tipo) {
-  return tipo == TipoCampo::Smallint || tipo == TipoCampo::Integer || tipo == TipoCampo::Float ||
-         tipo == TipoCampo::Currency;
-}
-
-// Numbers in messages: the shortest form that reads back the same, with a decimal comma.
-std::string NumeroCurto(double numero) {
-  char texto[64];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, numero).ptr;
-  std::string resultado(texto, fim);
-  std::replace(resultado.begin(), resultado.end(), '.', ',');
-  return resultado;
-}
-
-std::string Substituir(std::string texto, std::string_view marca, std::string_view por) {
-  const auto posicao = texto.find(marca);
-  if (posicao != std::string::npos) texto.replace(posicao, marca.size(), por);
-  return texto;
-}
-
 // "(a, b)" for a list of SQL expressions.
 std::string Tuplo(const std::vector<std::string>& expressoes) {
   std::string resultado = "(";
@@ -63,6 +42,14 @@ std::string Tuplo(const std::vector<std::string>& expressoes) {
 
 std::string Marcas(std::size_t quantas) {
   return Tuplo(std::vector<std::string>(quantas, "?"));
+}
+
+// The columns of a row read with seleccao(): the row id first, then the table's columns.
+std::vector<Valor> ValoresDaLinha(const Instrucao& leitura, std::size_t colunas) {
+  std::vector<Valor> valores(colunas);
+  for (std::size_t i = 0; i < colunas; ++i)
+    valores[i] = leitura.coluna(static_cast<int>(i) + 1);
+  return valores;
 }
 
 }  // namespace
@@ -241,10 +228,7 @@ bool Tabela::lerLinha(std::int64_t linha, std::vector<Valor>& valores) {
     leitura_.reiniciar();
     return false;
   }
-  valores.resize(tabela_.colunas.size());
-  for (std::size_t i = 0; i < valores.size(); ++i) {
-    valores[i] = leitura_.coluna(static_cast<int>(i) + 1);
-  }
+  valores = ValoresDaLinha(leitura_, tabela_.colunas.size());
   leitura_.reiniciar();
   return true;
 }
@@ -296,11 +280,8 @@ bool Tabela::lerNaPosicao(std::size_t posicao, bool recuando, std::vector<Valor>
                           inicio + i < fim ? Valor(lista_[inicio + i]) : Valor());
   }
   while (leituraEmBloco_.passo()) {
-    std::vector<Valor>& linha = adiantadas_[leituraEmBloco_.coluna(0).comoInteiro()];
-    linha.resize(tabela_.colunas.size());
-    for (std::size_t i = 0; i < linha.size(); ++i) {
-      linha[i] = leituraEmBloco_.coluna(static_cast<int>(i) + 1);
-    }
+    adiantadas_[leituraEmBloco_.coluna(0).comoInteiro()] =
+        ValoresDaLinha(leituraEmBloco_, tabela_.colunas.size());
   }
   if (leituraEmBloco_.erro()) ultimoErro_ = leituraEmBloco_.erro();
   leituraEmBloco_.reiniciar();
@@ -539,40 +520,7 @@ bool Tabela::editar() {
 }
 
 ErroBD Tabela::validar() const {
-  for (std::size_t i = 0; i < tabela_.colunas.size(); ++i) {
-    const Coluna& coluna = tabela_.colunas[i];
-    const Valor& valor = valores_[i];
-    const bool vazio = valor.nulo() || (valor.texto() && valor.comoTexto().empty());
-    if (vazio) {
-      if (coluna.obrigatorio || coluna.naoNulo) {
-        return {ebValidacao,
-                Substituir("O campo '%s' tem de ter um valor", "%s", coluna.legenda())};
-      }
-      continue;
-    }
-    if (ENumerico(coluna.tipo)) {
-      double minimo = coluna.minimo.value_or(-std::numeric_limits<double>::infinity());
-      double maximo = coluna.maximo.value_or(std::numeric_limits<double>::infinity());
-      if (coluna.tipo == TipoCampo::Smallint && !coluna.minimo && !coluna.maximo) {
-        minimo = -32768, maximo = 32767;
-      }
-      const double numero = valor.comoReal();
-      if (numero < minimo || numero > maximo) {
-        std::string mensagem =
-            "%g não é um valor válido para o campo '%s'. Valores válidos entre %g e %g";
-        mensagem = Substituir(mensagem, "%g", NumeroCurto(numero));
-        mensagem = Substituir(mensagem, "%s", coluna.legenda());
-        mensagem = Substituir(mensagem, "%g", NumeroCurto(minimo));
-        return {ebValidacao, Substituir(mensagem, "%g", NumeroCurto(maximo))};
-      }
-    }
-    if (coluna.tipo == TipoCampo::String && coluna.largura > 0 &&
-        ParaUtf32(valor.comoTexto()).size() > static_cast<std::size_t>(coluna.largura)) {
-      return {ebValidacao, "O campo '" + coluna.legenda() + "' aceita no máximo " +
-                               std::to_string(coluna.largura) + " caracteres"};
-    }
-  }
-  return {};
+  return ValidarLinha(tabela_, valores_);
 }
 
 ErroBD Tabela::conferirOriginal(int alterado, int apagado) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "storage/BaseDados.h"
+#include "storage/Esquema.h"
+
+// Checks a row against its table's schema before it is saved: required columns hold a value,
+// numbers lie in their column's range (a small integer in 16 bits when no range is declared),
+// and texts fit their width in characters. The first fault found is returned with its message
+// (code ebValidacao); a row without faults gives no error.
+ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores);
