@@ -1,5 +1,7 @@
 #include "shell/Interacao.h"
 
+#include <cstdio>
+
 namespace {
 
 class InteracaoSilenciosa final : public Interacao {
@@ -21,6 +23,27 @@ void DefinirInteracao(Interacao* interacao) {
 
 Interacao& InteracaoActual() {
   return *actual;
+}
+
+void Interacao::acumulados(const AcumuladosMensais& a) {
+  const auto linha = [](const char* rotulo, double sujeito, double retido) {
+    char texto[128];
+    std::snprintf(texto, sizeof texto, "%-22s %15.2f %15.2f\r\n", rotulo, sujeito, retido);
+    return std::string(texto);
+  };
+  char taxa[64];
+  std::snprintf(taxa, sizeof taxa, "Taxa Mensal Aplicada : %.2f", a.taxaMensal);
+  const std::string texto = "Funcionário : " + std::to_string(a.funcionario) + " " + a.nome +
+                            "\r\n\r\n" + std::string(31, ' ') + "SUJEITO          RETIDO\r\n" +
+                            linha("Acumulado Anterior :", a.anteriorSujeito, a.anteriorRetido) +
+                            linha("Acululado Mensal :", a.mensalSujeito, a.mensalRetido) +
+                            linha("Acumulado Actual :", a.actualSujeito, a.actualRetido) + "\r\n" +
+                            taxa;
+  mensagem(texto, mtInformacao, mbOK, "Funcionário com Acumulados Mensais");
+}
+
+void MostrarAcumulados(const AcumuladosMensais& acumulados) {
+  actual->acumulados(acumulados);
 }
 
 Som SomDoTipo(TipoMensagem tipo) {

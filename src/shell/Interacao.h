@@ -32,6 +32,17 @@ using Botoes = unsigned;  // a set of Botao
 
 enum class Som { Aviso, Erro, Informacao, Predefinido, Bip };
 
+// The figures of an employee who already has processings in the month: what was subject and
+// withheld before, in the month as now calculated, and what this processing adds.
+struct AcumuladosMensais {
+  int funcionario = 0;
+  std::string nome;
+  double anteriorSujeito = 0, anteriorRetido = 0;
+  double mensalSujeito = 0, mensalRetido = 0;
+  double actualSujeito = 0, actualRetido = 0;
+  double taxaMensal = 0;
+};
+
 class Interacao {
  public:
   virtual ~Interacao() = default;
@@ -39,6 +50,8 @@ class Interacao {
   virtual Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
                          const std::string& titulo) = 0;
   virtual void som(Som som) = 0;
+  // Shows the month's accumulated figures until the user closes them; by default as a message.
+  virtual void acumulados(const AcumuladosMensais& acumulados);
 };
 
 // Installs the front end's Interacao (nullptr restores the silent one that answers mbNenhum).
@@ -51,5 +64,7 @@ Som SomDoTipo(TipoMensagem tipo);
 // Plays the type's sound, then shows the message; titulo empty keeps the default caption.
 Botao MostrarMensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
                       const std::string& titulo = {});
+// The accumulation panel of the month (ConsultarAcumulados).
+void MostrarAcumulados(const AcumuladosMensais& acumulados);
 void SinalErro();
 void SinalAviso();
