@@ -29,8 +29,10 @@ class InteracaoGravada final : public Interacao {
     return resposta;
   }
   void som(Som som) override { sons.push_back(som); }
+  void acumulados(const AcumuladosMensais& a) override { paineis.push_back(a); }
 
   std::deque<Botao> respostas;
   std::vector<Mensagem> mensagens;
   std::vector<Som> sons;
+  std::vector<AcumuladosMensais> paineis;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "payroll/DadosCalculo.h"
+#include "payroll/TabelaTrabalho.h"
+#include "storage/BaseDados.h"
+
+// The payroll engine: turns one employee's allowances and discounts for one processing date
+// into movements, adds the deductions and employer charges, and stores them as the employee's
+// processing in proc. It works on the current employee and firm it is given and on its one
+// work table, so calculations never overlap.
+class ProcAuto22A {
+ public:
+  using Origem = std::function<void(ProcAuto22A&)>;
+
+  // firma: the firm's database, where processings are read and stored.
+  ProcAuto22A(const TabelasCalculo& tabelas, const ConfiguracaoCalculo& configuracao,
+              BaseDados& firma);
+
+  void definirFirma(const DadosFirma& firma) { firma_ = firma; }
+  void definirFuncionario(const DadosFuncionario& funcionario) { funcionario_ = funcionario; }
+  const DadosFuncionario& funcionario() const { return funcionario_; }
+  TabelaTrabalho& trabalho() { return trabalho_; }
+
+  // The quantity of a movement from the code's quantity rule and the quantity entered.
+  double CalcQuantidade(int qForm, double quantidade) const;
+  // The unit value from the code's value rule and percentage and the value entered; unrounded.
+  double CalcValorUnitario(const CodigoAbono& codigo, double valor) const;
+  // The exempt amount per unit, rounded to cents.
+  double CalcLimiteIsencao(const CodigoAbono& codigo) const;
+  // Appends the valued movement of a code; nothing when the code does not exist.
+  void ValorizarMovimento(int codigo, double quantidade, double valor);
+  // Appends the row carrying what the employee's earlier processings of the month hold.
+  ErroBD AcumuladosDoMes();
+  // Replaces the deduction and employer rows by those the current movements call for.
+  void CalcDescontos();
+  double ArredondaIRS(double montante) const;
+  // Replaces the employee's processing of that date by the movements of the work table; the
+  // reference month is the date, or each row's own when referenciaDasLinhas.
+  ErroBD GravarMovimentos(int funcionario, Data data, bool referenciaDasLinhas = false);
+  // The whole processing of one employee for a date, all of it stored or none of it.
+  ErroBD ProcessarFuncionario(const DadosFuncionario& funcionario, Data data, const Origem& origem);
+
+ private:
+  ErroBD ApagarProcessamento(int funcionario, Data data);
+
+  const TabelasCalculo& tabelas_;
+  ConfiguracaoCalculo configuracao_;
+  BaseDados& base_;
+  DadosFirma firma_;
+  DadosFuncionario funcionario_;
+  TabelaTrabalho trabalho_;
+  Instrucao apagarMovimentos_;
+  Instrucao apagarObservacoes_;
+  Instrucao inserirMovimento_;
+  Instrucao lerMes_;
+};
