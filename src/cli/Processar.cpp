@@ -1,0 +1,164 @@
+// processar and processar-especial: the automatic and the special runs of a firm, as the
+// program's dialogs run them, with the dialogs' defaults for what the command line leaves out.
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "cli/Comandos.h"
+#include "payroll/Processamento.h"
+#include "shell/Definicoes.h"
+#include "shell/TID.h"
+#include "shell/Versao.h"
+#include "storage/TDM.h"
+
+namespace {
+
+std::optional<double> Numero(const std::string& texto, double minimo, double maximo) {
+  std::string ponto = texto;
+  for (char& c : ponto) {
+    if (c == ',') c = '.';
+  }
+  double valor = 0;
+  const auto [fim, erro] = std::from_chars(ponto.data(), ponto.data() + ponto.size(), valor);
+  if (ponto.empty() || erro != std::errc{} || fim != ponto.data() + ponto.size() ||
+      valor < minimo || valor > maximo) {
+    return {};
+  }
+  return valor;
+}
+
+std::optional<int> Inteiro(const std::string& texto, int minimo, int maximo) {
+  int valor = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (texto.empty() || erro != std::errc{} || fim != texto.data() + texto.size() ||
+      valor < minimo || valor > maximo) {
+    return {};
+  }
+  return valor;
+}
+
+// AAAA-MM-DD.
+std::optional<Data> DataIso(const std::string& texto) {
+  if (texto.size() != 10 || texto[4] != '-' || texto[7] != '-') return {};
+  const auto ano = Inteiro(texto.substr(0, 4), 1, 9999);
+  const auto mes = Inteiro(texto.substr(5, 2), 1, 12);
+  const auto dia = Inteiro(texto.substr(8, 2), 1, 31);
+  if (!ano || !mes || !dia) return {};
+  return Data::DeDiaMesAno(*dia, *mes, *ano);
+}
+
+// The firm's number padded to three digits, as the firm dialogs write it.
+std::optional<std::string> CodigoDaFirma(const std::string& texto) {
+  const auto numero = Inteiro(texto, 1, 999);
+  if (!numero || texto.size() > 3) return {};
+  const std::string digitos = std::to_string(*numero);
+  return std::string(3 - digitos.size(), '0') + digitos;
+}
+
+struct Opcoes {
+  std::string firma;
+  PedidoProcessamento pedido;  // only the fields the command line gave
+  std::optional<double> diasVencimento, diasAlimentacao;
+  std::optional<int> desde, ate;
+  int abono = 0;
+};
+
+// Reads and checks the options; the text says what is wrong, empty when nothing is.
+std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes) {
+  const auto& o = linha.opcoes;
+  if (!o.contains("firma")) return "falta --firma.";
+  const auto firma = CodigoDaFirma(o.at("firma"));
+  if (!firma) return "número de firma inválido: " + o.at("firma") + " (1 a 999).";
+  opcoes.firma = *firma;
+  if (!o.contains("data")) return "falta --data.";
+  const auto data = DataIso(o.at("data"));
+  if (!data) return "data inválida: " + o.at("data") + " (AAAA-MM-DD).";
+  opcoes.pedido.data = *data;
+
+  const auto dias = [&](const char* nome, double minimo, std::optional<double>& destino) {
+    if (!o.contains(nome)) return std::string();
+    destino = Numero(o.at(nome), minimo, 99);
+    return destino ? std::string()
+                   : "--" + std::string(nome) + " inválido: " + o.at(nome) + " (" +
+                         std::to_string(static_cast<int>(minimo)) + " a 99).";
+  };
+  const auto funcionario = [&](const char* nome, std::optional<int>& destino) {
+    if (!o.contains(nome)) return std::string();
+    destino = Inteiro(o.at(nome), 1, 9999);
+    return destino ? std::string()
+                   : "--" + std::string(nome) + " inválido: " + o.at(nome) + " (1 a 9999).";
+  };
+  for (const std::string& erro :
+       {dias(especial ? "dias" : "dias-vencimento", 1, opcoes.diasVencimento),
+        especial ? std::string() : dias("dias-alimentacao", 0, opcoes.diasAlimentacao),
+        funcionario("desde", opcoes.desde), funcionario("ate", opcoes.ate)}) {
+    if (!erro.empty()) return erro;
+  }
+  if (especial) {
+    if (!o.contains("abono")) return "falta --abono.";
+    const auto abono = Inteiro(o.at("abono"), 1, 99);
+    if (!abono) return "código de abono inválido: " + o.at("abono") + " (1 a 99).";
+    opcoes.abono = *abono;
+  }
+  return {};
+}
+
+int Executar(const LinhaDeComando& linha, bool especial) {
+  Opcoes opcoes;
+  if (const std::string erro = LerOpcoes(linha, especial, opcoes); !erro.empty()) {
+    return ErroDeUtilizacao(erro);
+  }
+  std::error_code erro;
+  if (!std::filesystem::is_directory(linha.pasta, erro)) {
+    std::cerr << "A pasta do programa " << linha.pasta << " não existe.\n";
+    return SaidaErro;
+  }
+  TID id(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto), linha.pasta);
+  EstadoPrincipal estado;
+  LerConfiguracaoPrincipal(id.Ini(), estado);
+  estado.FirmaCorrente = opcoes.firma;
+  TDM dm(id, estado);
+  dm.DataModuleCreate();
+  if (!dm.DatabaseComum.aberta()) {
+    std::cerr << "Não foi possível abrir a base de dados comum.\n";
+    return SaidaErro;
+  }
+  if (!dm.FirmaAberta() || estado.FirmaCorrente != opcoes.firma) {
+    std::cerr << (dm.TableFirmas.localizar("CODI", Valor(opcoes.firma))
+                      ? "Não foi possível abrir a firma " + opcoes.firma + ".\n"
+                      : "A firma " + opcoes.firma + " não existe.\n");
+    return SaidaErro;
+  }
+
+  PedidoProcessamento pedido = especial ? PedidoEspecialPorOmissao(dm, estado, id.DataTrabalho)
+                                        : PedidoAutomaticoPorOmissao(dm, estado, id.DataTrabalho);
+  pedido.data = opcoes.pedido.data;
+  pedido.diasVencimento = opcoes.diasVencimento.value_or(pedido.diasVencimento);
+  pedido.diasAlimentacao = opcoes.diasAlimentacao.value_or(pedido.diasAlimentacao);
+  pedido.desde = opcoes.desde.value_or(pedido.desde);
+  pedido.ate = opcoes.ate.value_or(pedido.ate);
+
+  const auto registo = [](const std::string& linhaDoRegisto) {
+    std::cout << linhaDoRegisto << '\n';
+  };
+  const ResultadoProcessamento resultado =
+      especial ? ProcessamentoEspecial(dm, estado, pedido, opcoes.abono, registo)
+               : ProcessamentoAutomatico(dm, estado, pedido, registo);
+  if (resultado.erro) {
+    std::cerr << resultado.erro.mensagem << '\n';
+    return SaidaErro;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Processar(const LinhaDeComando& linha) {
+  return Executar(linha, false);
+}
+
+int ProcessarEspecial(const LinhaDeComando& linha) {
+  return Executar(linha, true);
+}
