@@ -6,12 +6,14 @@ ProcAuto22A::ProcAuto22A(const TabelasCalculo& tabelas, const ConfiguracaoCalcul
                          BaseDados& firma)
     : tabelas_(tabelas),
       configuracao_(configuracao),
-      base_(firma),
       apagarMovimentos_(firma.preparar("DELETE FROM proc WHERE C_FUNC = ? AND DATA = ?")),
       apagarObservacoes_(firma.preparar("DELETE FROM obse WHERE C_FUNC = ? AND DATA = ?")),
       inserirMovimento_(firma.preparar(
           "INSERT INTO proc (C_FUNC, DATA, MREF, C_ABON, C_REND, C_GRUP, C_TIPO, QUAN, VALO, "
           "TOTA, VSUJ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
+      inicio_(firma.preparar("SAVEPOINT funcionario")),
+      desfazer_(firma.preparar("ROLLBACK TO funcionario")),
+      fim_(firma.preparar("RELEASE funcionario")),
       lerMes_(firma.preparar("SELECT DATA, C_TIPO, C_GRUP, VALO, TOTA FROM proc "
                              "WHERE C_FUNC = ? AND DATA >= ? AND DATA <= ? ORDER BY DATA, rowid")) {
 }
@@ -149,7 +151,7 @@ ErroBD ProcAuto22A::ProcessarFuncionario(const DadosFuncionario& funcionario, Da
   definirFuncionario(funcionario);
   // A savepoint makes the employee's processing one unit inside the run's transaction (or a
   // transaction of its own outside one).
-  if (ErroBD erro = base_.executar("SAVEPOINT funcionario")) return erro;
+  if (!inicio_.executar()) return inicio_.erro();
   ErroBD erro = ApagarProcessamento(funcionario.CODI, data);
   if (!erro) {
     apagarObservacoes_.ligar({Valor(funcionario.CODI), Valor(data)});
@@ -164,7 +166,7 @@ ErroBD ProcAuto22A::ProcessarFuncionario(const DadosFuncionario& funcionario, Da
     CalcDescontos();
     erro = GravarMovimentos(funcionario.CODI, data);
   }
-  if (erro) base_.executar("ROLLBACK TO funcionario");
-  base_.executar("RELEASE funcionario");
+  if (erro) desfazer_.executar();
+  fim_.executar();
   return erro;
 }

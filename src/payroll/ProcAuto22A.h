@@ -47,12 +47,12 @@ class ProcAuto22A {
 
   const TabelasCalculo& tabelas_;
   ConfiguracaoCalculo configuracao_;
-  BaseDados& base_;
   DadosFirma firma_;
   DadosFuncionario funcionario_;
   TabelaTrabalho trabalho_;
   Instrucao apagarMovimentos_;
   Instrucao apagarObservacoes_;
   Instrucao inserirMovimento_;
+  Instrucao inicio_, desfazer_, fim_;  // the employee's savepoint
   Instrucao lerMes_;
 };

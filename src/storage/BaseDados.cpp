@@ -39,7 +39,10 @@ Instrucao::~Instrucao() {
 }
 
 Instrucao::Instrucao(Instrucao&& outra) noexcept
-    : ligacao_(outra.ligacao_), instrucao_(outra.instrucao_), erro_(std::move(outra.erro_)) {
+    : ligacao_(outra.ligacao_),
+      instrucao_(outra.instrucao_),
+      erro_(std::move(outra.erro_)),
+      concluida_(outra.concluida_) {
   outra.instrucao_ = nullptr;
 }
 
@@ -49,13 +52,23 @@ Instrucao& Instrucao::operator=(Instrucao&& outra) noexcept {
     ligacao_ = outra.ligacao_;
     instrucao_ = outra.instrucao_;
     erro_ = std::move(outra.erro_);
+    concluida_ = outra.concluida_;
     outra.instrucao_ = nullptr;
   }
   return *this;
 }
 
+// The error of a finished run is kept for the caller to read, and forgotten when the statement
+// is used again.
+void Instrucao::novaUtilizacao() {
+  if (!concluida_) return;
+  concluida_ = false;
+  erro_ = {};
+}
+
 Instrucao& Instrucao::ligar(int indice, const Valor& valor) {
   if (!instrucao_) return *this;
+  novaUtilizacao();
   int resultado = SQLITE_OK;
   if (valor.nulo()) {
     resultado = sqlite3_bind_null(instrucao_, indice);
@@ -80,6 +93,7 @@ Instrucao& Instrucao::ligar(const std::vector<Valor>& valores, int primeiro) {
 }
 
 bool Instrucao::passo() {
+  novaUtilizacao();
   if (!instrucao_ || erro_) return false;
   const int resultado = sqlite3_step(instrucao_);
   if (resultado == SQLITE_ROW) return true;
@@ -93,6 +107,7 @@ bool Instrucao::executar() {
   ErroBD erro = valida() ? erro_ : ErroBD{ebOutro, "Instrução inválida"};
   reiniciar();
   erro_ = std::move(erro);
+  concluida_ = true;
   return !erro_;
 }
 
@@ -101,6 +116,7 @@ void Instrucao::reiniciar() {
   sqlite3_reset(instrucao_);
   sqlite3_clear_bindings(instrucao_);
   erro_ = {};
+  concluida_ = false;
 }
 
 int Instrucao::colunas() const {
@@ -163,6 +179,8 @@ ErroBD BaseDados::ligar(const std::string& caminho, int modo) {
   sqlite3_busy_timeout(ligacao_, EsperaPorBloqueioMs);
   sqlite3_extended_result_codes(ligacao_, 1);
   RegistarColacoes(ligacao_);
+  // Savepoint journals and sorts stay in memory: a payroll run takes one savepoint per employee.
+  executar("PRAGMA temp_store = MEMORY");
   return {};
 }
 

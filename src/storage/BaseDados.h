@@ -48,7 +48,8 @@ class Instrucao {
   Instrucao& ligar(const std::vector<Valor>& valores, int primeiro = 1);
   // Runs to the next row: true while there is one. Errors end the run and stay in erro().
   bool passo();
-  // Runs a statement that returns no rows, then resets it for the next use.
+  // Runs a statement that returns no rows, then resets it for the next use; its error stays
+  // readable until then.
   bool executar();
   void reiniciar();
 
@@ -57,9 +58,12 @@ class Instrucao {
   const ErroBD& erro() const { return erro_; }
 
  private:
+  void novaUtilizacao();
+
   sqlite3* ligacao_ = nullptr;
   sqlite3_stmt* instrucao_ = nullptr;
   ErroBD erro_;
+  bool concluida_ = false;  // executar() ran; erro_ belongs to that run
 };
 
 // One database file on one SQLite connection, with the shared in-memory database attached as

@@ -66,6 +66,44 @@ TEST(Cli, InicializarSemModelosFalha) {
   EXPECT_FALSE(fs::exists(programa / "UserQvl/DbFirmas.abs"));
 }
 
+TEST(Cli, ProcessarAFirmaDeTestes) {
+  ProgramaDeTeste programa;
+  const std::string pasta = "--pasta '" + programa.caminho().string() + "' ";
+  ASSERT_EQ(Correr(pasta + "inicializar").saida, 0);
+
+  Resultado r = Correr(pasta + "processar --firma 999 --data 2012-08-31");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_TRUE(r.out.starts_with("   1  -  ")) << r.out;
+  EXPECT_NE(r.out.find("   Processados 11 funcionários.\n"), std::string::npos) << r.out;
+
+  // The firm number is padded as the dialogs pad it; the special run takes one code.
+  r = Correr(pasta +
+             "processar-especial --firma 999 --data 2012-12-15 --abono 18 --dias 30 "
+             "--desde 1 --ate 2");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_NE(r.out.find("   Processados 2 funcionários.\n"), std::string::npos) << r.out;
+
+  struct Caso {
+    const char* argumentos;
+    int saida;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"processar --data 2012-08-31", 2, "falta --firma."},
+           Caso{"processar --firma 999 --data 31/08/2012", 2, "data inválida"},
+           Caso{"processar --firma 999 --data 2012-02-30", 2, "data inválida"},
+           Caso{"processar --firma abc --data 2012-08-31", 2, "número de firma inválido"},
+           Caso{"processar --firma 999 --data 2012-08-31 --dias-vencimento 0", 2, "inválido"},
+           Caso{"processar --firma 999 --data 2012-08-31 --abono 1", 2, "opção desconhecida"},
+           Caso{"processar-especial --firma 999 --data 2012-08-31", 2, "falta --abono."},
+           Caso{"processar --firma 5 --data 2012-08-31", 1, "A firma 005 não existe."},
+       }) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, caso.saida) << caso.argumentos;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+  }
+}
+
 TEST(Cli, InicializarNumaPastaQueNaoExiste) {
   PastaTemporaria programa;
   const Resultado r = Correr("--pasta '" + (programa / "nada").string() + "' inicializar");
