@@ -3,18 +3,13 @@
 // baseline of the bare SQLite work underneath.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "shell/Definicoes.h"
-#include "shell/TID.h"
-#include "shell/Versao.h"
-#include "storage/TDM.h"
+#include "InstalacaoBench.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,28 +17,13 @@ constexpr int Funcionarios = 5000;
 constexpr int DatasPorFuncionario = 10;
 constexpr int LinhasPorData = 10;
 
-// A program folder with the templates and a firm of the size above, built once.
-class Instalacao {
+// The installation with a firm of the size above, built once.
+class Instalacao : public InstalacaoBench {
  public:
-  Instalacao() {
-    std::string modelo = (fs::temp_directory_path() / "corvapag-bench-XXXXXX").string();
-    pasta_ = mkdtemp(modelo.data());
-    fs::copy(CORVAPAG_SISTEMA, fs::path(pasta_) / "System", fs::copy_options::recursive);
-    id_ = std::make_unique<TID>(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto),
-                                pasta_, Plataforma{.tipoUnidade = 3, .pastaTempSistema = "/tmp"});
-    estado_.FirmaCorrente = "999";
-    TDM dm(*id_, estado_);
-    dm.CopiarModelosIniciais();
-    Preencher(fs::path(pasta_) / "UserQvl/Firma999.abs");
-  }
-  ~Instalacao() { fs::remove_all(pasta_); }
-
-  TID& id() { return *id_; }
-  EstadoPrincipal& estado() { return estado_; }
-  fs::path firma() const { return fs::path(pasta_) / "UserQvl/Firma999.abs"; }
+  Instalacao() { Preencher(firma()); }
 
  private:
-  static void Preencher(const fs::path& ficheiro) {
+  static void Preencher(const std::filesystem::path& ficheiro) {
     BaseDados base("firma");
     base.abrir(ficheiro, "");
     Transaccao transaccao(base);
@@ -68,10 +48,6 @@ class Instalacao {
     }
     transaccao.confirmar();
   }
-
-  std::string pasta_;
-  std::unique_ptr<TID> id_;
-  EstadoPrincipal estado_;
 };
 
 Instalacao& Grande() {

@@ -4,50 +4,30 @@
 // 250 employees per transaction as the run commits them.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "InstalacaoBench.h"
 #include "payroll/Processamento.h"
-#include "shell/TID.h"
-#include "shell/Versao.h"
-#include "storage/TDM.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 const Data DataDoMes = *Data::DeDiaMesAno(31, 8, 2012);
 constexpr int LinhasPorFuncionario = 6 + 8;  // six allowances and the eight deduction rows
 
-// A program folder whose test firm has n active employees.
-class Firma {
+// An installation whose test firm has n active employees.
+class Firma : public InstalacaoBench {
  public:
-  explicit Firma(int n) : n_(n) {
-    std::string modelo = (fs::temp_directory_path() / "corvapag-bench-XXXXXX").string();
-    pasta_ = mkdtemp(modelo.data());
-    fs::copy(CORVAPAG_SISTEMA, fs::path(pasta_) / "System", fs::copy_options::recursive);
-    id_ = std::make_unique<TID>(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto),
-                                pasta_, Plataforma{.tipoUnidade = 3, .pastaTempSistema = "/tmp"});
-    estado_.FirmaCorrente = "999";
-    estado_.MinimoNacional = 485;
-    dm_ = std::make_unique<TDM>(*id_, estado_);
-    dm_->CopiarModelosIniciais();
+  explicit Firma(int n) : n_(n), dm_(std::make_unique<TDM>(id(), estado())) {
     dm_->DataModuleCreate();
     Preencher();
     dm_->TableFuncionarios.refrescar();
   }
-  ~Firma() {
-    dm_.reset();
-    fs::remove_all(pasta_);
-  }
 
   int n() const { return n_; }
   TDM& dm() { return *dm_; }
-  EstadoPrincipal& estado() { return estado_; }
 
  private:
   void Preencher() {
@@ -82,9 +62,6 @@ class Firma {
   }
 
   int n_;
-  std::string pasta_;
-  std::unique_ptr<TID> id_;
-  EstadoPrincipal estado_;
   std::unique_ptr<TDM> dm_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 // The commands of corvapag-cli and what they share.
@@ -14,6 +15,12 @@ struct LinhaDeComando {
   std::string comando;
   std::map<std::string, std::string> opcoes;
 };
+
+class TID;
+
+// The identity object over the command line's program folder; nothing (and a message on
+// stderr) when the folder does not exist.
+std::unique_ptr<TID> AbrirPastaDoPrograma(const LinhaDeComando& linha);
 
 // Prints why the command line is wrong and the usage text on stderr; answers SaidaUtilizacao.
 int ErroDeUtilizacao(const std::string& motivo);

@@ -4,18 +4,14 @@
 #include "cli/Comandos.h"
 #include "shell/Definicoes.h"
 #include "shell/TID.h"
-#include "shell/Versao.h"
 #include "storage/TDM.h"
 
 // The settings file gets its defaults, and the common and test-firm databases their templates,
 // exactly as the program's start-up does; nothing that exists is replaced.
 int Inicializar(const LinhaDeComando& linha) {
-  std::error_code erro;
-  if (!std::filesystem::is_directory(linha.pasta, erro)) {
-    std::cerr << "A pasta do programa " << linha.pasta << " não existe.\n";
-    return SaidaErro;
-  }
-  TID id(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto), linha.pasta);
+  const auto programa = AbrirPastaDoPrograma(linha);
+  if (!programa) return SaidaErro;
+  TID& id = *programa;
   EstadoPrincipal estado;
   LerConfiguracaoPrincipal(id.Ini(), estado);
   TDM dm(id, estado);
@@ -25,6 +21,7 @@ int Inicializar(const LinhaDeComando& linha) {
   for (const std::filesystem::path& ficheiro :
        {id.Ini().caminho(), std::filesystem::path(id.PastaPrograma) / "UserQvl/DbFirmas.abs",
         std::filesystem::path(id.PastaPrograma) / TDM::FicheiroDaFirma("999")}) {
+    std::error_code erro;
     if (std::filesystem::exists(ficheiro, erro)) {
       std::cout << "Pronto: " << ficheiro.string() << '\n';
     } else {

@@ -2,7 +2,6 @@
 // program's dialogs run them, with the dialogs' defaults for what the command line leaves out.
 
 #include <charconv>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -10,7 +9,6 @@
 #include "payroll/Processamento.h"
 #include "shell/Definicoes.h"
 #include "shell/TID.h"
-#include "shell/Versao.h"
 #include "storage/TDM.h"
 
 namespace {
@@ -110,12 +108,9 @@ int Executar(const LinhaDeComando& linha, bool especial) {
   if (const std::string erro = LerOpcoes(linha, especial, opcoes); !erro.empty()) {
     return ErroDeUtilizacao(erro);
   }
-  std::error_code erro;
-  if (!std::filesystem::is_directory(linha.pasta, erro)) {
-    std::cerr << "A pasta do programa " << linha.pasta << " não existe.\n";
-    return SaidaErro;
-  }
-  TID id(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto), linha.pasta);
+  const auto programa = AbrirPastaDoPrograma(linha);
+  if (!programa) return SaidaErro;
+  TID& id = *programa;
   EstadoPrincipal estado;
   LerConfiguracaoPrincipal(id.Ini(), estado);
   estado.FirmaCorrente = opcoes.firma;

@@ -1,6 +1,7 @@
 // corvapag-cli [--pasta PASTA] COMANDO [OPÇÕES]: the program's batch work on the core, without
 // windows.
 
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include "cli/Comandos.h"
 #include "cli/InteracaoConsola.h"
 #include "shell/Pastas.h"
+#include "shell/TID.h"
 #include "shell/Versao.h"
 
 namespace {
@@ -52,6 +54,16 @@ const std::map<std::string, Comando>& Comandos() {
 }
 
 }  // namespace
+
+std::unique_ptr<TID> AbrirPastaDoPrograma(const LinhaDeComando& linha) {
+  std::error_code erro;
+  if (!std::filesystem::is_directory(linha.pasta, erro)) {
+    std::cerr << "A pasta do programa " << linha.pasta << " não existe.\n";
+    return nullptr;
+  }
+  return std::make_unique<TID>(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto),
+                               linha.pasta);
+}
 
 int ErroDeUtilizacao(const std::string& motivo) {
   std::cerr << "corvapag-cli: " << motivo << "\n\n" << Utilizacao;
