@@ -272,15 +272,21 @@ bool TDM::AbrirFirma(std::string codigo) {
     SemFirma();
     return false;
   }
-  if (!TableFirmas.localizar("CODI", Valor(codigo))) {
+  bool naLista = TableFirmas.localizar("CODI", Valor(codigo));
+  if (!naLista) {
     codigo = FirmaDeTeste;
-    TableFirmas.localizar("CODI", Valor(codigo));
+    naLista = TableFirmas.localizar("CODI", Valor(codigo));
   }
   FecharFirma();
 
   const std::string relativo = FicheiroDaFirma(codigo);
   std::error_code erro;
   if (!fs::exists(NoPrograma(relativo), erro)) {
+    // The file is created for the firm TableFirmas stands on: without its row there is none.
+    if (!naLista) {
+      SemFirma();
+      return false;
+    }
     const std::string texto =
         "A Firma Número " + codigo + " não existe.\r\n\r\nO ficheiro " + Maiusculas(relativo) +
         " não foi encontrado.\r\n\r\nDeseja criar o ficheiro automaticamente ?";
@@ -301,12 +307,11 @@ bool TDM::AbrirFirma(std::string codigo) {
   for (Tabela* tabela : TabelasFirma())
     tabela->abrir();
 
-  estado_.NomeFirmaCorrente = TableFirmas.texto("NOME");
-  estado_.FirmaCorrente = TableFirmas.aberta() && !TableFirmas.texto("CODI").empty()
-                              ? TableFirmas.texto("CODI")
-                              : codigo;
-  estado_.NifFirmaCorrente = TableFirmas.texto("NFiscal");
-  estado_.DataProcessamento = TableFirmas.data("DAT_PROC");
+  // A firm file without its row in the list (the test firm's row deleted) opens without a name.
+  estado_.FirmaCorrente = codigo;
+  estado_.NomeFirmaCorrente = naLista ? TableFirmas.texto("NOME") : "";
+  estado_.NifFirmaCorrente = naLista ? TableFirmas.texto("NFiscal") : "";
+  estado_.DataProcessamento = naLista ? TableFirmas.data("DAT_PROC") : Data();
   MostrarEstado();
   return true;
 }

@@ -108,6 +108,27 @@ TEST_F(TDMTest, FirmaQueNaoEstaNaTabelaAbreAFirmaDeTestes) {
   EXPECT_TRUE(dm->AbrirFirma("123"));
   EXPECT_EQ(estado.FirmaCorrente, "999");
   EXPECT_EQ(legendas.menuFirma, "Firma 999");
+
+  // Without the test firm's row the file still opens, under its own number and no name; the
+  // other firm the list stands on is not taken for it.
+  dm->TableFirmas.inserir();
+  dm->TableFirmas.definir("CODI", "002");
+  dm->TableFirmas.definir("NOME", "Outra");
+  ASSERT_TRUE(dm->TableFirmas.gravar());
+  dm->DatabaseComum.executar("DELETE FROM firm WHERE CODI = '999'");
+  dm->TableFirmas.refrescar();
+  EXPECT_TRUE(dm->AbrirFirma("123"));
+  EXPECT_EQ(estado.FirmaCorrente, "999");
+  EXPECT_EQ(estado.NomeFirmaCorrente, "");
+  EXPECT_TRUE(interacao.mensagens.empty());
+
+  // With no file either, nothing is offered or created.
+  dm->FecharBasesDados();
+  fs::remove(programa / "UserQvl/Firma999.abs");
+  dm->AbrirBasesDados();
+  EXPECT_FALSE(dm->FirmaAberta());
+  EXPECT_TRUE(interacao.mensagens.empty());
+  EXPECT_FALSE(fs::exists(programa / "UserQvl/Firma002.abs"));
 }
 
 class FirmaSemFicheiroTest : public TDMTest {
