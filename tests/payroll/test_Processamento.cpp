@@ -201,6 +201,16 @@ TEST_F(ProcessamentoTest, DiasEIntervaloDoPedido) {
   EXPECT_EQ(Movimentos(1, data)[0].total, 150000.0);
 }
 
+TEST_F(ProcessamentoTest, SegueAOrdemActualDosFuncionarios) {
+  Funcionario(4, "Abel Primeiro", "S", 90000);
+  dm->TableFuncionarios.definirOrdem("KEY_2");  // by name, as the grid may have left it
+  ASSERT_FALSE(Automatico({D(31, 8, 2012), 30, 22, 1, 9999}).erro);
+  ASSERT_GE(registo.size(), 3u);
+  EXPECT_EQ(registo[0], "   4  -  Abel Primeiro");
+  EXPECT_EQ(registo[1], "   1  -  Ana Luísa");
+  EXPECT_EQ(registo[2], "   3  -  Carlos Sem Abonos");
+}
+
 TEST_F(ProcessamentoTest, FirmaSemFuncionarios) {
   Firma("DELETE FROM func");
   dm->TableFuncionarios.refrescar();
