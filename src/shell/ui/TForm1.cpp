@@ -1,11 +1,164 @@
 #include "shell/ui/TForm1.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "shell/Definicoes.h"
+#include "shell/LegendasAngola.h"
 #include "shell/TID.h"
+#include "shell/ui/BarraEstado.h"
+#include "shell/ui/BarraPrincipal.h"
+#include "shell/ui/BarraTitulo.h"
+#include "shell/ui/CampoData.h"
+#include "shell/ui/Janelas.h"
+#include "shell/ui/PaginaLogin.h"
+#include "shell/ui/PainelLateral.h"
+#include "shell/ui/TFormACalcular.h"
+#include "shell/ui/TFormApagarRegisto.h"
+#include "shell/ui/TFormTabUsers.h"
+#include "storage/TDM.h"
 
-TForm1::TForm1(TID& id, QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+constexpr int LarguraComMenuLateral = 990;
+constexpr int LarguraSemMenuLateral = 796;
+constexpr int AlturaComBarraFerramentas = 700;
+constexpr int AlturaSemBarraFerramentas = 655;
+
+}  // namespace
+
+TForm1::TForm1(TID& id, EstadoPrincipal& estado, TDM& dm, QWidget* parent)
+    : QMainWindow(parent), Id(id), Estado(estado), DM(dm) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromStdString(id.TituloPrograma) + QStringLiteral(" (Angola)"));
-  resize(1024, 700);
+  setWindowTitle(QString::fromStdString(id.TituloPrograma));
+  const ExecutarOpcaoFn executar = [this](int numero) { ExecutarOpcao(numero); };
 
-  LerConfiguracaoPrincipal(id.Ini(), Estado);
+  barraPrincipal_ = new BarraPrincipal(executar, this);
+  setMenuWidget(barraPrincipal_);
+  painelLateral_ = new PainelLateral(executar, this);
+  painelLateral_->AoEscolherGrupo = [this] {
+    if (QWidget* pagina = paginas_->currentWidget()) pagina->setFocus();
+  };
+  addDockWidget(Qt::LeftDockWidgetArea, painelLateral_);
+  barraEstado_ = new BarraEstado(executar, this);
+  setStatusBar(barraEstado_);
+
+  auto* centro = new QWidget(this);
+  auto* disposicao = new QVBoxLayout(centro);
+  disposicao->setContentsMargins(0, 0, 0, 0);
+  disposicao->setSpacing(0);
+  barraTitulo_ = new BarraTitulo(centro);
+  paginas_ = new QStackedWidget(centro);
+  paginas_->setObjectName(QStringLiteral("MAIN_PAGE"));
+  disposicao->addWidget(barraTitulo_);
+  disposicao->addWidget(paginas_, 1);
+  setCentralWidget(centro);
+  CriarPaginas();
+  resize(1024, 740);
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  PrimeiraActivacao = true;
+  findChild<QAction*>(QStringLiteral("Develop1"))->setVisible(Id.ModoProgramador);
+  AplicarVistas();
+
+  LerConfiguracaoPrincipal(Id.Ini(), Estado);
+  Estado.NomeFirmaCorrente.clear();
+  Estado.NifFirmaCorrente.clear();
+  Estado.DataProcessamento = Data();
+  DM.CopiarModelosIniciais();
+
+  barraEstado_->rede()->setText(
+      QString::fromStdString(Id.NomePrograma + " " + Id.VersaoPrograma + " - Rede"));
+  barraEstado_->rede()->setToolTip(QStringLiteral("Versão de rede"));
+  barraEstado_->menuLateral()->hide();
+  DefinirTitulo(QString());
+  paginaLogin_->data()->definirData(Id.DataTrabalho);
+  barraEstado_->data()->setText(paginaLogin_->data()->text());
+
+  PaginaAnterior = -1;
+  MostrarPagina(pagina::Login);
+  OcultarBarras();
+  // Shown at the end of the start-up, once every dialog exists.
+  paginaLogin_->painel()->hide();
+}
+
+void TForm1::CriarDialogos() {
+  FormACalcular = std::make_unique<TFormACalcular>(this);
+  FormTabUsers = std::make_unique<TFormTabUsers>(*this);
+  FormApagarRegisto = std::make_unique<TFormApagarRegisto>(this);
+}
+
+void TForm1::AplicarLegendasAngola() {
+  AplicarLegendas(*this, LegendasAngolaDe("TForm1"));
+}
+
+void TForm1::MostrarPainelLogin() {
+  paginaLogin_->painel()->show();
+  paginaLogin_->nome()->setFocus();
+}
+
+void TForm1::AplicarVistas() {
+  findChild<QAction*>(QStringLiteral("VerAbasSuperiores"))->setChecked(Id.MostrarAbas);
+  barraTitulo_->abas()->setVisible(Id.MostrarAbas);
+  findChild<QAction*>(QStringLiteral("VerMenuLateral"))->setChecked(Id.MostrarMenuLateral);
+  if (painelLateral_->isVisibleTo(this) != Id.MostrarMenuLateral) {
+    painelLateral_->setVisible(Id.MostrarMenuLateral);
+    barraEstado_->menuLateral()->setChecked(!Id.MostrarMenuLateral);
+    setMinimumWidth(Id.MostrarMenuLateral ? LarguraComMenuLateral : LarguraSemMenuLateral);
+  }
+  setMinimumHeight(Id.MostrarBarraFerramentas ? AlturaComBarraFerramentas
+                                              : AlturaSemBarraFerramentas);
+  update();
+}
+
+void TForm1::OcultarBarras() {
+  barraPrincipal_->hide();
+  painelLateral_->hide();
+  barraTitulo_->abas()->hide();
+}
+
+void TForm1::ModoSeleccaoFirmas() {
+  SuspenderDesenho(this);
+  OcultarBarras();
+  RetomarDesenho(this);
+}
+
+void TForm1::DefinirTitulo(const QString& titulo) {
+  barraTitulo_->definirTitulo(titulo);
+}
+
+QString TForm1::Titulo() const {
+  return barraTitulo_->titulo();
+}
+
+void TForm1::MostrarEstado(const LegendasFirma& legendas) {
+  barraPrincipal_->mostrarFirma(legendas);
+  barraTitulo_->definirAba(QString::fromStdString(legendas.menuFirma));
+  tituloProcessamentos_ = legendas.tituloProcessamentos;
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+  QCoreApplication::processEvents();
+  const std::string gravada = Id.Ini().lerTexto(secao::SistemaInterface, chave::UltimaFirma, "999");
+  if (gravada != Estado.FirmaCorrente) {
+    Id.Ini().gravarTexto(secao::SistemaInterface, chave::UltimaFirma, Estado.FirmaCorrente);
+  }
+  QMainWindow::closeEvent(evento);
+}
+
+void TForm1::changeEvent(QEvent* evento) {
+  if (evento->type() == QEvent::ActivationChange && isActiveWindow()) PrimeiraActivacao = false;
+  QMainWindow::changeEvent(evento);
 }

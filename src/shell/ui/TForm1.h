@@ -1,16 +1,148 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "shell/Definicoes.h"
+#include "shell/Paginas.h"
 
+class BarraEstado;
+class BarraPrincipal;
+class BarraTitulo;
+class Grelha;
+class PainelLateral;
+class PaginaGrelha;
+class PaginaLogin;
+class QCheckBox;
+class QStackedWidget;
+class TDM;
+class TFormACalcular;
+class TFormApagarRegisto;
+class TFormTabUsers;
 class TID;
+class TSplashScreen;
+struct Accao;
+struct LegendasFirma;
 
-// The main window. It holds the current firm and the payroll settings the rest of the program
-// reads.
+// The main window: menus, icon toolbar, side menu, title bar, the pages of lists and the status
+// bar; the current firm and processing date; the numbered options every control runs. It
+// starts on the login page, goes to the firm list (firm selection mode) and, once a firm is
+// open, to the working pages.
 class TForm1 final : public QMainWindow {
- public:
-  explicit TForm1(TID& id, QWidget* parent = nullptr);
+  Q_OBJECT
 
-  EstadoPrincipal Estado;
+ public:
+  TForm1(TID& id, EstadoPrincipal& estado, TDM& dm, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Start-up, once the data module has opened the databases.
+  void CriarDialogos();
+  void AplicarLegendasAngola();
+  void MostrarPainelLogin();
+
+  // Options.
+  void ExecutarOpcao(int numero);
+  void EntrarEmOpcao(const QString& titulo);
+  void SairDeOpcao();
+  // A dialog of a later part of the program, shown by name (TFormRecibos…) or run for an
+  // option of its own; each answers what its dialog answered.
+  void RegistarDialogo(std::string nome, std::function<int()> mostrar);
+  void RegistarOpcao(int numero, std::function<void()> executar);
+
+  // Views and pages.
+  void AplicarVistas();
+  void MostrarPagina(int pagina);
+  int PaginaActual() const;
+  // The title bar's text.
+  QString Titulo() const;
+  void OrdenarPorCodigo();
+  void PosicionarFirmaCorrente();
+  // The data module's captions of the open firm and its processing date.
+  void MostrarEstado(const LegendasFirma& legendas);
+
+  // Page handlers.
+  void BtnLoginClick();
+  void SeleccionarFirma();
+  void CheckBoxSoFirmasAtivasClick();
+  void EditarUtilizador();
+  void InserirUtilizador();
+  void ApagarUtilizador();
+
+  TID& Id;
+  EstadoPrincipal& Estado;
+  TDM& DM;
+  TSplashScreen* Splash = nullptr;  // shown while a firm opens
+  int EsperaAoAbrirFirma = 500;     // ms the splash stays up before the firm opens
+  std::unique_ptr<TFormACalcular> FormACalcular;
+  std::unique_ptr<TFormTabUsers> FormTabUsers;
+  std::unique_ptr<TFormApagarRegisto> FormApagarRegisto;
+
+  int PaginaAnterior = -1;
+  QString TituloAnterior;
+  bool PrimeiraActivacao = true;
+  bool ModoInsercao = false;
+
+  // Page context, read by the grid tools and the record dialogs.
+  struct OpcoesDeImpressao {
+    bool ajustarALargura = true;
+    bool aCores = true;
+    bool esticarLinhas = true;
+  };
+  Tabela* TabelaPagina = nullptr;
+  std::string CampoCodigoPagina;
+  std::string CampoDescricaoPagina;
+  std::string CampoBloqueioPagina;
+  Grelha* GrelhaPagina = nullptr;
+  std::string TituloImpressao;
+  int MargemEsquerdaImpressao = 6;
+  int MargemDireitaImpressao = 6;
+  OpcoesDeImpressao OpcoesImpressao;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+
+ private:
+  // Frame (TForm1.cpp).
+  void FormCreate();
+  void OcultarBarras();
+  void ModoSeleccaoFirmas();
+  void DefinirTitulo(const QString& titulo);
+
+  // Options (TForm1Opcoes.cpp).
+  void ExecutarAccao(const Accao& accao);
+  void ExecutarOpcaoPropria(int numero);
+  void ExecutarOpcaoLateral(int numero);
+  void MostrarDialogoEmbrulhado(const std::string& dialogo, const QString& titulo);
+  bool MostrarDialogo(const std::string& dialogo, int* resposta = nullptr);
+  void AlternarVista(bool& vista, std::string_view chave);
+  void AbrirCalculadora();
+  void OpcaoPorFazer();
+
+  // Pages (TForm1Paginas.cpp).
+  void CriarPaginas();
+  void LigarBotoesDasPaginas();
+  void IrParaPagina(int pagina);
+  void SairDaPagina(int pagina);
+  void EntrarNaPagina(int pagina);
+
+  // Login (TForm1Login.cpp).
+  void IrParaLogin(bool mudarUtilizador);
+
+  BarraPrincipal* barraPrincipal_;
+  PainelLateral* painelLateral_;
+  BarraTitulo* barraTitulo_;
+  BarraEstado* barraEstado_;
+  QStackedWidget* paginas_;
+  PaginaLogin* paginaLogin_ = nullptr;
+  QCheckBox* soFirmasAtivas_ = nullptr;
+  std::array<Grelha*, NumeroDePaginas> grelhas_{};
+  std::array<PaginaGrelha*, NumeroDePaginas> paginasGrelha_{};
+  std::string tituloProcessamentos_;
+  std::map<std::string, std::function<int()>, std::less<>> dialogos_;
+  std::map<int, std::function<void()>> opcoes_;
 };

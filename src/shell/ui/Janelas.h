@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "shell/LegendasAngola.h"
+
+class QWidget;
+
+// Places a dialog over its owner (usually the main window): centred, and with ajustar a little
+// lower and, over the main window with its side menu, over the page rather than the menu.
+void CentrarJanela(QWidget& janela, const QWidget& dono, bool ajustar = true, int deslocamento = 0);
+// Stop and resume repainting a window; resuming redraws the window and all its children.
+void SuspenderDesenho(QWidget* janela);
+void RetomarDesenho(QWidget* janela);
+// Applies a window's Angola captions to the controls it has.
+void AplicarLegendas(QWidget& janela, const std::vector<LegendaAngola>& legendas);
+// Lets the window system work for ms milliseconds (a pause that keeps windows painted).
+void Esperar(int ms);

@@ -1,0 +1,83 @@
+#include "shell/ui/TFormApagarRegisto.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "shell/Interacao.h"
+#include "shell/ui/Janelas.h"
+
+TFormApagarRegisto::TFormApagarRegisto(QWidget* principal)
+    : QDialog(principal),
+      principal_(principal),
+      pergunta_(new QLabel(QString::fromUtf8(PerguntaInicial), this)),
+      item_(new QLabel(this)),
+      descricao_(new QLabel(this)),
+      confirmar_(
+          new QCheckBox(QStringLiteral("&Marque esta caixa para confirmar a operação"), this)),
+      apagar_(new QPushButton(QStringLiteral("&Apagar"), this)),
+      sair_(new QPushButton(QStringLiteral("&Sair"), this)) {
+  setObjectName(QStringLiteral("FormApagarRegisto"));
+  setWindowTitle(QStringLiteral(" Apagar"));
+  pergunta_->setObjectName(QStringLiteral("RzLabelPergunta"));
+  item_->setObjectName(QStringLiteral("RzLabelItem"));
+  descricao_->setObjectName(QStringLiteral("RzLabelDescricao"));
+  confirmar_->setObjectName(QStringLiteral("RzCheckBoxConfirm"));
+  apagar_->setObjectName(QStringLiteral("RzBitBtnApagar"));
+  sair_->setObjectName(QStringLiteral("RzBitBtnSair"));
+  apagar_->setAutoDefault(false);
+  sair_->setDefault(true);
+  QFont negrito = item_->font();
+  negrito.setBold(true);
+  item_->setFont(negrito);
+  descricao_->setFont(negrito);
+
+  auto* icone = new QLabel(this);
+  icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
+  auto* textos = new QVBoxLayout;
+  textos->addWidget(pergunta_);
+  textos->addWidget(item_);
+  textos->addWidget(descricao_);
+  auto* cima = new QHBoxLayout;
+  cima->addWidget(icone, 0, Qt::AlignTop);
+  cima->addLayout(textos, 1);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(apagar_);
+  botoes->addWidget(sair_);
+  auto* disposicao = new QVBoxLayout(this);
+  disposicao->addLayout(cima);
+  disposicao->addSpacing(8);
+  disposicao->addWidget(confirmar_);
+  disposicao->addLayout(botoes);
+  setMinimumWidth(420);
+
+  connect(confirmar_, &QCheckBox::toggled, apagar_, &QPushButton::setEnabled);
+  connect(apagar_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(sair_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TFormApagarRegisto::Confirmar(const QString& item, const QString& descricao,
+                                   const QString& pergunta) {
+  pergunta_->setText(pergunta.isEmpty() ? QString::fromUtf8(PerguntaInicial) : pergunta);
+  item_->setText(item);
+  descricao_->setText(descricao);
+  confirmar_->setChecked(false);
+  apagar_->setEnabled(false);
+  const bool confirmado = exec() == QDialog::Accepted;
+  pergunta_->setText(QString::fromUtf8(PerguntaInicial));
+  item_->clear();
+  descricao_->clear();
+  return confirmado;
+}
+
+void TFormApagarRegisto::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  adjustSize();
+  CentrarJanela(*this, *principal_);
+  SinalErro();
+  sair_->setFocus();
+}
