@@ -15,8 +15,9 @@ const char* const Folha = R"(
 #RzLabelInicioSessao { font-size: 14pt; font-weight: 600; color: #24405f; }
 #RzLabelCabecalho { font-size: 12pt; font-weight: 600; color: #24405f; padding: 8px; }
 #ButtonLogin { padding: 6px 22px; }
+#MAIN_DockPanel QRadioButton { font-size: 8.5pt; }
 #MAIN_DockPanel QGroupBox { font-weight: 600; color: #24405f; }
-#MAIN_DockPanel QRadioButton { font-weight: normal; color: #1d1d1d; }
+#MAIN_DockPanel QRadioButton { font-weight: normal; color: #1d1d1d; spacing: 4px; }
 #MAIN_Outlook QToolButton { padding: 6px; border: 1px solid #c5d0de; background: #e8eef6; }
 #MAIN_Outlook QToolButton:checked { background: #c9d8ec; font-weight: 600; }
 #SplashScreen { background: #ffffff; border: 1px solid #8aa0bb; }

@@ -10,6 +10,7 @@ BarraTitulo::BarraTitulo(QWidget* parent)
   abas_->setObjectName(QStringLiteral("MAIN_TabControl"));
   abas_->addTab(QString());
   abas_->setDrawBase(false);
+  abas_->setExpanding(false);
   titulo_->setObjectName(QStringLiteral("RzLabelTitle"));
   titulo_->setAlignment(Qt::AlignCenter);
   titulo_->setTextFormat(Qt::PlainText);
@@ -27,6 +28,8 @@ QString BarraTitulo::titulo() const {
 
 void BarraTitulo::definirTitulo(const QString& titulo) {
   titulo_->setText(titulo);
+  // An empty title takes no room (the login page, the firm list's first showing).
+  titulo_->setVisible(!titulo.trimmed().isEmpty());
 }
 
 void BarraTitulo::definirAba(const QString& texto) {

@@ -4,8 +4,37 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
+
+// A column's first width, from its type and width in the schema and its title.
+int LarguraInicial(const QFontMetrics& medidas, const Coluna* coluna, const QString& titulo) {
+  int caracteres = 10;
+  if (coluna) {
+    switch (coluna->tipo) {
+      case TipoCampo::String:
+        caracteres = std::clamp(coluna->largura, 4, 40);
+        break;
+      case TipoCampo::Smallint:
+      case TipoCampo::Integer:
+        caracteres = 6;
+        break;
+      case TipoCampo::Float:
+      case TipoCampo::Currency:
+        caracteres = 14;
+        break;
+      case TipoCampo::Date:
+        caracteres = 11;
+        break;
+      default:
+        break;
+    }
+  }
+  return std::max(medidas.horizontalAdvance(QLatin1Char('0')) * caracteres,
+                  medidas.horizontalAdvance(titulo)) +
+         20;
+}
 
 const char* OrdemDaEtiqueta(int etiqueta) {
   switch (etiqueta) {
@@ -40,7 +69,6 @@ Grelha::Grelha(const QString& nome, Tabela& tabela, std::vector<ColunaGrelha> co
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setStretchLastSection(true);
   horizontalHeader()->setSectionsClickable(true);
 
   const auto& lista = modelo_->colunas();
@@ -48,11 +76,20 @@ Grelha::Grelha(const QString& nome, Tabela& tabela, std::vector<ColunaGrelha> co
     const int seccao = static_cast<int>(i);
     if (!lista[i].visivel) setColumnHidden(seccao, true);
     if (lista[i].contagem) colunaContada_ = seccao;
+    setColumnWidth(
+        seccao,
+        LarguraInicial(fontMetrics(), tabela.definicao().coluna(lista[i].campo),
+                       modelo_->headerData(seccao, Qt::Horizontal, Qt::DisplayRole).toString()));
+  }
+  // The counted column (the name or description) takes the room left.
+  if (colunaContada_ >= 0) {
+    horizontalHeader()->setSectionResizeMode(colunaContada_, QHeaderView::Stretch);
+  } else {
+    horizontalHeader()->setStretchLastSection(true);
   }
   rodape_->setObjectName(nome + QStringLiteral("Rodape"));
   rodape_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   rodape_->setVisible(colunaContada_ >= 0);
-  if (colunaContada_ >= 0) setViewportMargins(0, 0, 0, fontMetrics().height() + 8);
 
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Grelha::ordenarPeloTitulo);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grelha::colocarRodape);
@@ -109,11 +146,24 @@ void Grelha::resizeEvent(QResizeEvent* evento) {
   colocarRodape();
 }
 
+void Grelha::updateGeometries() {
+  QTableView::updateGeometries();
+  // The table view sets the margins for its headers; the footer takes its row below them.
+  const QMargins margens = viewportMargins();
+  if (colunaContada_ >= 0 && margens.bottom() != alturaRodape()) {
+    setViewportMargins(margens.left(), margens.top(), margens.right(), alturaRodape());
+  }
+  colocarRodape();
+}
+
+int Grelha::alturaRodape() const {
+  return fontMetrics().height() + 8;
+}
+
 void Grelha::colocarRodape() {
   if (colunaContada_ < 0) return;
   const QRect area = viewport()->geometry();
-  const int altura = fontMetrics().height() + 8;
   const int x = area.left() + columnViewportPosition(colunaContada_);
   rodape_->setGeometry(x + 4, area.bottom() + 1, std::max(columnWidth(colunaContada_) - 8, 40),
-                       altura);
+                       alturaRodape());
 }

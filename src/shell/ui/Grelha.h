@@ -33,10 +33,12 @@ class Grelha final : public QTableView {
   void keyPressEvent(QKeyEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+  void updateGeometries() override;
 
  private:
   void ordenarPeloTitulo(int seccao);
   void colocarRodape();
+  int alturaRodape() const;
 
   ModeloTabela* modelo_;
   QLabel* rodape_;

@@ -12,7 +12,8 @@ GrupoRadioLateral::GrupoRadioLateral(const GrupoRadio& grupo, const ExecutarOpca
   setObjectName(QString::fromStdString(grupo.nome));
   setProperty(PropriedadeOpcao, grupo.opcao);
   auto* disposicao = new QVBoxLayout(this);
-  disposicao->setSpacing(2);
+  disposicao->setContentsMargins(4, 2, 0, 2);
+  disposicao->setSpacing(1);
   for (const ItemLateral& item : grupo.itens) {
     auto* botao = new QRadioButton(QString::fromStdString(item.legenda), this);
     botao->setObjectName(objectName() + QString::number(botoes_.size()));
@@ -65,7 +66,7 @@ PainelLateral::PainelLateral(const ExecutarOpcaoFn& executar, QWidget* parent)
 
   auto* conteudo = new QWidget;
   auto* disposicao = new QVBoxLayout(conteudo);
-  disposicao->setContentsMargins(4, 4, 4, 4);
+  disposicao->setContentsMargins(2, 2, 2, 2);
   notebook_->setObjectName(QStringLiteral("MAIN_Notebook"));
   disposicao->addWidget(notebook_, 1);
 

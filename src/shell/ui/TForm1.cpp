@@ -126,7 +126,13 @@ void TForm1::AplicarVistas() {
 void TForm1::OcultarBarras() {
   barraPrincipal_->hide();
   painelLateral_->hide();
-  barraTitulo_->abas()->hide();
+  barraTitulo_->hide();
+}
+
+void TForm1::MostrarBarras() {
+  barraPrincipal_->show();
+  barraTitulo_->show();
+  AplicarVistas();
 }
 
 void TForm1::ModoSeleccaoFirmas() {

@@ -109,7 +109,10 @@ class TForm1 final : public QMainWindow {
  private:
   // Frame (TForm1.cpp).
   void FormCreate();
+  // The main menus, toolbar, title bar and side menu: hidden on the firm list and the login
+  // page, shown (as the views say) in working mode.
   void OcultarBarras();
+  void MostrarBarras();
   void ModoSeleccaoFirmas();
   void DefinirTitulo(const QString& titulo);
 

@@ -4,7 +4,6 @@
 
 #include "shell/Definicoes.h"
 #include "shell/TID.h"
-#include "shell/ui/BarraPrincipal.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/PainelLateral.h"
@@ -30,8 +29,7 @@ void TForm1::SeleccionarFirma() {
     painelLateral_->escolherGrupo(0);
     painelLateral_->grupoRadio("RzRadioGroupGeral1")->seleccionar(1);
     MostrarPagina(pagina::Processamentos);
-    barraPrincipal_->show();
-    AplicarVistas();
+    MostrarBarras();
     RetomarDesenho(this);
   } else {
     grelhas_[pagina::Firmas]->setFocus();

@@ -8,7 +8,6 @@
 #include "shell/Sessao.h"
 #include "shell/TID.h"
 #include "shell/ui/BarraEstado.h"
-#include "shell/ui/BarraPrincipal.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/PaginaLogin.h"
@@ -53,8 +52,7 @@ void TForm1::BtnLoginClick() {
     painelLateral_->grupoRadio("RzRadioGroupGeral1")->seleccionar(0);
     PaginaAnterior = pagina::Firmas;
   } else {
-    barraPrincipal_->show();
-    AplicarVistas();
+    MostrarBarras();
   }
   MostrarPagina(PaginaAnterior);
   RetomarDesenho(this);

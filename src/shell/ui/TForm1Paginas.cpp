@@ -155,6 +155,8 @@ void TForm1::LigarBotoesDasPaginas() {
     };
   };
 
+  connect(paginaLogin_->continuar(), &QPushButton::clicked, this, &TForm1::BtnLoginClick);
+
   Grelha* firmas = grelhas_[pagina::Firmas];
   ligar(pagina::Firmas, "RzBitBtnSeleccionar", [this] { SeleccionarFirma(); });
   connect(firmas, &Grelha::escolhida, this, &TForm1::SeleccionarFirma);

@@ -1,0 +1,42 @@
+// Renders the login page, the firm list and the processing page to PNG files, offscreen, over
+// a fresh program folder, so that the look can be checked without a display.
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <cstdio>
+
+#include "ProgramaAberto.h"
+#include "shell/ui/Aparencia.h"
+
+namespace {
+
+bool Capturar(QWidget& janela, const QDir& pasta, const char* nome) {
+  QApplication::processEvents();
+  const QString ficheiro = pasta.filePath(QString::fromLatin1(nome) + QStringLiteral(".png"));
+  if (!janela.grab().save(ficheiro)) {
+    std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(ficheiro));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(ficheiro));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication aplicacao(argc, argv);
+  AplicarAparencia(aplicacao);
+  const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
+  if (!QDir().mkpath(pasta.path())) return 1;
+
+  ProgramaAberto programa;
+  TForm1& janela = programa.janela();
+  janela.resize(1280, 800);
+  bool feito = Capturar(janela, pasta, "login");
+  programa.Entrar(QStringLiteral("supervisor"));
+  feito = Capturar(janela, pasta, "firmas") && feito;
+  programa.controlo<QPushButton>("RzBitBtnSeleccionar")->click();
+  feito = Capturar(janela, pasta, "processamentos") && feito;
+  return feito ? 0 : 1;
+}
