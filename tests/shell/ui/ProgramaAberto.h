@@ -58,19 +58,28 @@ class ProgramaAberto {
   std::unique_ptr<Arranque> arranque_;
 };
 
-// Runs fazer on the modal dialog that the next action opens, as soon as it is up. A dialog
-// that fazer leaves open is closed (rejected) so that a test never hangs on it.
-inline void NoProximoDialogo(std::function<void(QWidget*)> fazer) {
-  auto* espera = new QTimer;
-  auto tentativas = std::make_shared<int>(0);
-  QObject::connect(espera, &QTimer::timeout, [espera, tentativas, fazer] {
-    QWidget* dialogo = QApplication::activeModalWidget();
-    if (!dialogo && ++*tentativas < 2000) return;
-    espera->stop();
-    espera->deleteLater();
-    if (!dialogo) return;
-    fazer(dialogo);
-    if (dialogo->isVisible()) QMetaObject::invokeMethod(dialogo, "reject");
-  });
-  espera->start(0);
-}
+// While it lives, runs fazer on the first modal dialog that opens, as soon as it is up; a
+// dialog that fazer leaves open is then rejected, so that a test never hangs on it.
+class EsperaDeDialogo {
+ public:
+  explicit EsperaDeDialogo(std::function<void(QWidget*)> fazer = {}) : fazer_(std::move(fazer)) {
+    QObject::connect(&espera_, &QTimer::timeout, [this] {
+      QWidget* dialogo = QApplication::activeModalWidget();
+      if (!dialogo) return;
+      espera_.stop();
+      abriu_ = true;
+      if (fazer_) fazer_(dialogo);
+      if (dialogo->isVisible()) QMetaObject::invokeMethod(dialogo, "reject");
+    });
+    espera_.start(0);
+  }
+  EsperaDeDialogo(const EsperaDeDialogo&) = delete;
+  EsperaDeDialogo& operator=(const EsperaDeDialogo&) = delete;
+
+  bool abriu() const { return abriu_; }
+
+ private:
+  std::function<void(QWidget*)> fazer_;
+  QTimer espera_;
+  bool abriu_ = false;
+};

@@ -16,6 +16,7 @@
 #include "shell/ui/BarraTitulo.h"
 #include "shell/ui/InteracaoQt.h"
 #include "shell/ui/PainelLateral.h"
+#include "shell/ui/TFormACalcular.h"
 #include "shell/ui/TSplashScreen.h"
 
 namespace fs = std::filesystem;
@@ -245,6 +246,19 @@ class TestTForm1 : public QObject {
     programa.janela().close();
     QCOMPARE(programa.id().Ini().lerTexto(secao::SistemaInterface, chave::UltimaFirma, ""),
              std::string("012"));
+  }
+
+  void janelaACalcularMostraEVoltaAoInicial() {
+    ProgramaAberto programa;
+    TFormACalcular& aCalcular = *programa.janela().FormACalcular;
+    aCalcular.Mostrar(QStringLiteral("A Carregar o CorvaTeamViewerQS"), 400);
+    QVERIFY(aCalcular.isVisible());
+    QCOMPARE(aCalcular.texto(), QStringLiteral("A Carregar o CorvaTeamViewerQS"));
+    QCOMPARE(aCalcular.width(), 400);
+    aCalcular.Fechar();
+    QVERIFY(!aCalcular.isVisible());
+    QCOMPARE(aCalcular.texto(), QStringLiteral("A Calcular"));
+    QCOMPARE(aCalcular.width(), 172);
   }
 
   void mensagemDevolveOBotaoPremido() {
