@@ -1,24 +1,11 @@
 #include "shell/Opcoes.h"
 
-#include <cctype>
 #include <map>
+
+#include "shell/Menus.h"
 
 namespace {
 
-using Tipo = ItemMenu::Tipo;
-
-Accao Pagina(int pagina) {
-  return {.tipo = Accao::Tipo::Pagina, .numero = pagina};
-}
-Accao Opcao(int opcao) {
-  return {.tipo = Accao::Tipo::Opcao, .numero = opcao};
-}
-Accao Dialogo(std::string dialogo, std::string titulo = " ", int paginaSeguinte = -1) {
-  return {.tipo = Accao::Tipo::Dialogo,
-          .dialogo = std::move(dialogo),
-          .titulo = std::move(titulo),
-          .paginaSeguinte = paginaSeguinte};
-}
 Accao Propria(int opcao) {
   return {.tipo = Accao::Tipo::Propria, .numero = opcao};
 }
@@ -26,25 +13,25 @@ Accao Propria(int opcao) {
 // The dialogs of the maps and processing menus, by option.
 const std::map<int, Accao>& DialogosDasOpcoes() {
   static const std::map<int, Accao> dialogos = {
-      {301, Dialogo("TFormMapaFolhaVenc")},
-      {302, Dialogo("TFormMapaContab")},
-      {303, Dialogo("TFormMapaSegSocial")},
-      {304, Dialogo("TFormMapaLiqIRS")},
-      {305, Dialogo("TFormTransfBanco")},
-      {306, Dialogo("TFormMapaSindicato")},
-      {307, Dialogo("TFormMapaLiqTX2011")},
-      {308, Dialogo("TFormMapaAlteraMensais")},
-      {309, Dialogo("TFormMapaQuadrosPessoal")},
-      {310, Dialogo("TFormMapaAcumMensais")},
-      {311, Dialogo("TFormMapaSeguro")},
-      {312, Dialogo("TFormMapaFerias")},
-      {313, Dialogo("TFormMapaAbonosFaltas")},
-      {350, Dialogo("TFormRecibos")},
-      {360, Dialogo("TFormMapaFuncionarios")},
-      {380, Dialogo("TFormProcEspecial", " ", 20)},
-      {510, Dialogo("TFormBackups", "Seguranças")},
-      {520, Dialogo("TFormIndexar", "Manutenção")},
-      {530, Dialogo("TFormConfigurar", "Configuração")},
+      {301, Accao::DoDialogo("TFormMapaFolhaVenc")},
+      {302, Accao::DoDialogo("TFormMapaContab")},
+      {303, Accao::DoDialogo("TFormMapaSegSocial")},
+      {304, Accao::DoDialogo("TFormMapaLiqIRS")},
+      {305, Accao::DoDialogo("TFormTransfBanco")},
+      {306, Accao::DoDialogo("TFormMapaSindicato")},
+      {307, Accao::DoDialogo("TFormMapaLiqTX2011")},
+      {308, Accao::DoDialogo("TFormMapaAlteraMensais")},
+      {309, Accao::DoDialogo("TFormMapaQuadrosPessoal")},
+      {310, Accao::DoDialogo("TFormMapaAcumMensais")},
+      {311, Accao::DoDialogo("TFormMapaSeguro")},
+      {312, Accao::DoDialogo("TFormMapaFerias")},
+      {313, Accao::DoDialogo("TFormMapaAbonosFaltas")},
+      {350, Accao::DoDialogo("TFormRecibos")},
+      {360, Accao::DoDialogo("TFormMapaFuncionarios")},
+      {380, Accao::DoDialogo("TFormProcEspecial", " ", 20)},
+      {510, Accao::DoDialogo("TFormBackups", "Seguranças")},
+      {520, Accao::DoDialogo("TFormIndexar", "Manutenção")},
+      {530, Accao::DoDialogo("TFormConfigurar", "Configuração")},
   };
   return dialogos;
 }
@@ -74,351 +61,24 @@ bool EPropria(int numero) {
   }
 }
 
-ItemMenu Item(std::string legenda, int opcao, std::string atalho = {}) {
-  return {.tipo = Tipo::Accao,
-          .nome = NomeDoItem(legenda),
-          .legenda = std::move(legenda),
-          .opcao = opcao,
-          .atalho = std::move(atalho)};
-}
-ItemMenu Nomeado(std::string nome, ItemMenu item) {
-  item.nome = std::move(nome);
-  return item;
-}
-ItemMenu Oculto(ItemMenu item) {
-  item.visivel = false;
-  return item;
-}
-ItemMenu Inactivo(ItemMenu item) {
-  item.activo = false;
-  return item;
-}
-ItemMenu Marcavel(ItemMenu item) {
-  item.marcavel = true;
-  return item;
-}
-ItemMenu Submenu(std::string legenda, std::vector<ItemMenu> itens) {
-  return {.tipo = Tipo::Submenu,
-          .nome = NomeDoItem(legenda),
-          .legenda = std::move(legenda),
-          .itens = std::move(itens)};
-}
-ItemMenu Rotulo(std::string legenda) {
-  return {.tipo = Tipo::Rotulo, .legenda = std::move(legenda)};
-}
-ItemMenu Separador() {
-  return {.tipo = Tipo::Separador};
-}
-
-// The theme and report-style submenus hold their entries here; choosing one is the business
-// of the appearance settings, which enable them.
-ItemMenu Temas() {
-  std::vector<ItemMenu> itens;
-  for (const char* tema :
-       {"Aluminio", "Areia", "Leopardo", "Cinzento Claro", "Office 2003", "Office 2007 Azul",
-        "Office 2007 Preto", "Office 2007 Prata", "Corvanta (normal)", "Desactivar Temas"}) {
-    itens.push_back(Inactivo(Item(tema, 0)));
-  }
-  return Submenu("&Temas do ecrã", std::move(itens));
-}
-
-ItemMenu EstilosDosMapas() {
-  return Submenu("Configurar mapas",
-                 {Inactivo(Nomeado("PopupEstiloAzul2", Item("Estilo Azul (normal)", 0))),
-                  Inactivo(Nomeado("PopupEstiloCinzento2", Item("Estilo Cinzento", 0))),
-                  Inactivo(Nomeado("PopupEstiloMono2", Item("Estilo Monocromático", 0))),
-                  Inactivo(Nomeado("PopupEstiloCoresVivas2", Item("Estilo Cores Vivas", 0))),
-                  Separador(), Inactivo(Item("Configurar margens", 0))});
-}
-
 }  // namespace
 
-std::string NomeDoItem(std::string_view legenda) {
-  std::string nome;
-  for (char c : legenda) {
-    if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80) {
-      nome += c;
-    }
-  }
-  return nome + "1";
-}
-
-const GrupoRadio* GrupoDaOpcao(int opcao) {
-  for (const GrupoLateral& lateral : MenuLateral()) {
-    for (const GrupoRadio& grupo : lateral.grupos) {
-      if (grupo.opcao == opcao) return &grupo;
-    }
-  }
-  return nullptr;
-}
-
 Accao AccaoDaOpcao(int numero) {
-  if (numero == 109) return Pagina(23);  // there is no page 9
-  if (numero >= 100 && numero <= 123) return Pagina(numero - 100);
+  if (numero == 109) return Accao::DaPagina(23);  // there is no page 9
+  if (numero >= 100 && numero <= 123) return Accao::DaPagina(numero - 100);
   if (const auto dialogo = DialogosDasOpcoes().find(numero); dialogo != DialogosDasOpcoes().end()) {
     return dialogo->second;
   }
-  if (numero >= 300 && numero <= 399) return Dialogo("");
+  if (numero >= 300 && numero <= 399) return Accao::DoDialogo("");
   switch (numero) {
     case 560:
-      return Opcao(2198);
+      return Accao::DaOpcao(2198);
     case 570:
-      return Pagina(19);
+      return Accao::DaPagina(19);
     case 660:
-      return Opcao(2191);
+      return Accao::DaOpcao(2191);
     default:
       break;
   }
   return EPropria(numero) ? Propria(numero) : Accao{};
-}
-
-const std::vector<ItemMenu>& MenuPrincipal() {
-  static const std::vector<ItemMenu> menu = {
-      Submenu("&Ficheiros",
-              {
-                  Item("Gestão de firmas", 101, "Ctrl+G"),
-                  Item("Ficheiro de &Funcionários", 102, "Ctrl+F"),
-                  Separador(),
-                  Item("Sair do programa", 9999, "Ctrl+X"),
-              }),
-      Submenu("&Tabelas",
-              {
-                  Rotulo("*   Tabelas comuns   *"),
-                  Item("Abonos e Faltas", 103),
-                  Item("Habilitações literárias", 106),
-                  Item("Inst. Regul. Trabalho", 108),
-                  Item("IRS", 109),
-                  Item("Profissões", 104),
-                  Item("Sindicatos", 107),
-                  Item("Situações na profissão", 105),
-                  Rotulo("  *   Tabelas específicas   *"),
-                  Item("Categorias", 110),
-                  Item("Centros de custo", 111),
-                  Item("Centros de Seg. Social", 112),
-                  Item("Contratos", 113),
-                  Item("Estabelecimentos", 114),
-                  Item("Formas de pagamento", 115),
-                  Item("Regimes", 116),
-                  Item("Seguros", 117),
-                  Rotulo("*   Tabelas especiais   *"),
-                  Item("Grupos de Abonos e Faltas", 118),
-              }),
-      Submenu("&Processamentos",
-              {
-                  Item("Processamento normal", 120),
-                  Item("Processamento especial", 380),
-                  Separador(),
-                  Item("Emitir recibos", 350),
-                  Separador(),
-                  Item("Declaração anual de rendimentos", 121),
-              }),
-      Submenu("&Mapas",
-              {
-                  Item("Folha de vencimentos", 301),
-                  Item("Mapa para a contabilidade", 302),
-                  Item("Mapa para a segurança social", 303),
-                  Item("Mapa de liquidação do IRS", 304),
-                  Nomeado("SpTBXItemTaxEspNat", Item("Taxa especial Natal 2011", 307)),
-                  Item("Transferências bancárias", 305),
-                  Separador(),
-                  Item("Mapa para o sindicato", 306),
-                  Item("Mapa para o seguro", 311),
-                  Separador(),
-                  Item("Mapa de alterações mensais", 308),
-                  Item("Acumulados mensais", 310),
-                  Item("Mapa de férias", 312),
-                  Item("Mapa de Abonos e Faltas", 313),
-                  Separador(),
-                  Item("Quadros de pessoal", 309),
-                  Item("Fichas dos Funcionários", 360),
-              }),
-      Submenu("&Utilidades",
-              {
-                  Item("Copias de segurança", 510),
-                  Item("Manutenção de ficheiros", 520),
-                  Item("Configurar programa", 530),
-                  Separador(),
-                  Submenu("Visualizar",
-                          {
-                              Marcavel(Nomeado("VerMenuLateral", Item("Menu Lateral", 541))),
-                              Inactivo(Marcavel(
-                                  Nomeado("VerAbasSuperiores", Item("Barra de titulos", 542)))),
-                              Inactivo(Marcavel(Nomeado("VerBarraFerramentas",
-                                                        Item("Barras de ferramentas", 543)))),
-                          }),
-                  Temas(),
-                  EstilosDosMapas(),
-                  Separador(),
-                  Item("Mudar de Utilizador", 560),
-                  Item("Configurar chaves de acesso", 570),
-                  Oculto(Item("Importar dados da Versão 2.x", 599)),
-              }),
-      Submenu("&Ajuda",
-              {
-                  Item("Instruções do programa", 610, "F1"),
-                  Separador(),
-                  Item("Procurar actualização", 620),
-                  Item("Suporte remoto on-line", 630),
-                  Separador(),
-                  Submenu("Acesso à Internet",
-                          {
-                              Item("Página do CorvaPag", 641),
-                              Item("Actualizações do CorvaPag", 642),
-                              Item("Centro de suporte", 643),
-                              Item("Hiperligações uteis", 644),
-                          }),
-                  Submenu("Enviar E-Mail",
-                          {
-                              Item("Suporte e erros", 651),
-                              Item("Sugestões", 652),
-                              Item("Assinar lista", 653),
-                              Item("Remover da lista", 654),
-                          }),
-                  Separador(),
-                  Item("Acerca do CorvaPag ...", 660),
-              }),
-      Nomeado("Develop1", Submenu("Develop", {Item("Show FormTestGrid", 991)})),
-  };
-  return menu;
-}
-
-const std::vector<ItemMenu>& MenuDasPaginasIniciais() {
-  static const std::vector<ItemMenu> menu = {
-      Submenu("&Ficheiros", {Item("&Sair do programa", 9999)}),
-      Submenu("S&uporte",
-              {
-                  Submenu("&Resolução de Problemas",
-                          {
-                              Item("VISUALIZAR - Repor opções por defeito", 549),
-                              Inactivo(Item("TEMAS - Corvanta (normal)", 0)),
-                              Inactivo(Item("TEMAS - Desactivar Temas", 0)),
-                          }),
-                  Item("Procurar actualização", 620),
-                  Item("Suporte remoto on-line", 630),
-              }),
-      Submenu("&Ajuda", {Item("&Instruções do programa", 610)}),
-  };
-  return menu;
-}
-
-const std::vector<ItemMenu>& BarraDeIcones() {
-  static const std::vector<ItemMenu> barra = {
-      Nomeado("SpTBXItemFirmas", Item("Firmas", 101)),
-      Nomeado("SpTBXItemProcessamentos", Item("Processamentos", 120)),
-      Nomeado("SpTBXItemFuncionarios", Item("Funcionários", 102)),
-      Nomeado("SpTBXItemCalculadora", Item("Calculadora", 9001)),
-      Nomeado("SpTBXItemAjuda", Item("Ajuda", 610)),
-      Separador(),
-      Nomeado("SpTBXSubmenuProc",
-              Submenu("Processamento: (nenhum)",
-                      {Inactivo(Nomeado("SpTBXItemSeleccionarProc",
-                                        Item("Seleccionar processamento", 0)))})),
-      Nomeado("SpTBXSubmenuFirma",
-              Submenu("Firma: nenhuma seleccionada",
-                      {Nomeado("SpTBXItemMudarFirma", Item("Mudar de Firma", 101))})),
-      Nomeado("SpTBXLabelFirma", Rotulo("")),
-      Nomeado("SpTBXItemSair", Item("Sair", 9999)),
-  };
-  return barra;
-}
-
-const std::vector<GrupoLateral>& MenuLateral() {
-  const auto limpo = [](std::string legenda, Accao accao) {
-    return ItemLateral{std::move(legenda), std::move(accao), true};
-  };
-  static const std::vector<GrupoLateral> menu = {
-      {"Menu Principal",
-       {
-           {"RzRadioGroupGeral1",
-            "Geral",
-            1111,
-            {{"&1. Gestão de firmas", Pagina(1)},
-             {"&2. Processamentos", Pagina(20)},
-             {"&3. Ficheiro de funcionários", Pagina(2)},
-             limpo("&4. Emissão de recibos", Dialogo("TFormRecibos", "Recibos"))}},
-           {"RzRadioGroupGeral2",
-            "Tabelas mais usadas",
-            1112,
-            {{"&5. Abonos e Faltas", Pagina(3)},
-             {"&6. Categorias *", Pagina(10)},
-             {"&7. Habilitações literárias", Pagina(6)},
-             {"&8. Profissões", Pagina(4)}}},
-           {"RzRadioGroupGeral3",
-            "Cópias e Manutenção",
-            1113,
-            {limpo("Cópias de Segurança", Opcao(510)),
-             limpo("Manutenção de ficheiros", Opcao(520))}},
-       }},
-      {"Tabelas",
-       {
-           {"RzRadioGroupTabelas1",
-            "Tabelas comuns",
-            1121,
-            {{"Abonos e Faltas", Pagina(3)},
-             {"Habilitações literárias", Pagina(6)},
-             {"Instrumentos Regul. Trabalho", Pagina(8)},
-             {"IRS", Pagina(23)},
-             {"Profissões", Pagina(4)},
-             {"Sindicatos", Pagina(7)},
-             {"Situações na profissão", Pagina(5)}}},
-           {"RzRadioGroupTabelas2",
-            "Tabelas específicas",
-            1122,
-            {{"Categorias", Pagina(10)},
-             {"Centros de custo", Pagina(11)},
-             {"Centros de Seg. Social", Pagina(12)},
-             {"Contratos", Pagina(13)},
-             {"Estabelecimentos", Pagina(14)},
-             {"Formas de pagamento", Pagina(15)},
-             {"Regimes", Pagina(16)},
-             {"Seguros", Pagina(17)}}},
-           {"RzRadioGroupTabelas3",
-            "Tabelas especiais",
-            1123,
-            {{"Grupos de Abonos e Faltas", Pagina(18)}}},
-       }},
-      {"Mapas",
-       {
-           {"RzRadioGroupMapas1",
-            "Mapas principais",
-            1131,
-            {limpo("Folha de vencimentos", Opcao(301)),
-             limpo("Mapa de liquidação do IRS", Opcao(304)),
-             limpo("Mapa para a contabilidade", Opcao(302)),
-             limpo("Mapa para a segurança social", Opcao(303)),
-             limpo("Transferências bancárias", Opcao(305))}},
-           {"RzRadioGroupMapas2",
-            "Mapas mensais",
-            1132,
-            {limpo("Acumulados mensais", Opcao(310)), limpo("Mapa de abonos e faltas", Opcao(313)),
-             limpo("Mapa de alterações mensais", Opcao(308))}},
-           {"RzRadioGroupMapas3",
-            "Mapas anuais",
-            1133,
-            {{"Declaração anual rendimentos", Pagina(21)},
-             limpo("Mapa de férias", Opcao(312)),
-             limpo("Quadros de pessoal", Opcao(309))}},
-           {"RzRadioGroupMapas4",
-            "Outros mapas",
-            1134,
-            {limpo("Mapa para o seguro", Opcao(311)), limpo("Mapa para o sindicato", Opcao(306)),
-             limpo("Fichas dos funcionários", Opcao(360)),
-             limpo("Taxa especial Natal 2011", Opcao(307))}},
-       }},
-      {"Utilidades",
-       {
-           {"RzRadioGroupUtilidades1",
-            "Cópias e Manutenção",
-            1141,
-            {limpo("&1. Cópias de Segurança", Opcao(510)),
-             limpo("&2. Manutenção de ficheiros", Opcao(520))}},
-           {"RzRadioGroupUtilidades2",
-            "Controle de Acessos",
-            1142,
-            {limpo("&3. Mudar Data de Trabalho", Opcao(2199)),
-             limpo("&4. Mudar de Utilizador", Opcao(2198)),
-             {"&5. Chaves de Acesso", Pagina(19)}}},
-       }},
-  };
-  return menu;
 }

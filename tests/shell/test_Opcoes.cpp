@@ -5,7 +5,7 @@
 #include <set>
 
 #include "shell/LegendasAngola.h"
-#include "shell/Opcoes.h"
+#include "shell/Menus.h"
 #include "shell/Paginas.h"
 
 namespace {

@@ -14,9 +14,6 @@ class BarraPaginasIniciais final : public QWidget {
   BarraPaginasIniciais(const QString& nome, const QString& cabecalho,
                        const ExecutarOpcaoFn& executar, QWidget* parent = nullptr);
 
-  QMenuBar* menus() const { return menus_; }
-  QToolBar* atalhos() const { return atalhos_; }
-
  private:
   QMenuBar* menus_;
   QToolBar* atalhos_;

@@ -16,8 +16,6 @@ class BarraPrincipal final : public QWidget {
  public:
   BarraPrincipal(const ExecutarOpcaoFn& executar, QWidget* parent = nullptr);
 
-  QMenuBar* menus() const { return menus_; }
-  QToolBar* icones() const { return icones_; }
   // The captions the data module gives for the open firm and its processing date.
   void mostrarFirma(const LegendasFirma& legendas);
 

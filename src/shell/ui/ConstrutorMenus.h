@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/Opcoes.h"
+#include "shell/Menus.h"
 
 class QAction;
 class QMenu;

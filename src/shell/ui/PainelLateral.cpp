@@ -117,10 +117,6 @@ void PainelLateral::escolherGrupo(int indice) {
   if (AoEscolherGrupo) AoEscolherGrupo();
 }
 
-int PainelLateral::grupoActual() const {
-  return notebook_->currentIndex();
-}
-
 GrupoRadioLateral* PainelLateral::grupoRadio(const std::string& nome) const {
   for (const auto& pagina : paginas_) {
     for (GrupoRadioLateral* grupo : pagina) {

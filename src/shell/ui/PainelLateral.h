@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/Opcoes.h"
+#include "shell/Menus.h"
 #include "shell/ui/ConstrutorMenus.h"
 
 class QButtonGroup;
@@ -51,7 +51,6 @@ class PainelLateral final : public QDockWidget {
 
   // Shows group indice (0 "Menu Principal" … 3 "Utilidades"), clearing its radio groups.
   void escolherGrupo(int indice);
-  int grupoActual() const;
   GrupoRadioLateral* grupoRadio(const std::string& nome) const;
   // Clears every radio group, or every one but `excepto` on the same page.
   void limparTudo();

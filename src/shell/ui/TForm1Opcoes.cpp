@@ -6,6 +6,7 @@
 
 #include "shell/Definicoes.h"
 #include "shell/Interacao.h"
+#include "shell/Menus.h"
 #include "shell/Opcoes.h"
 #include "shell/TID.h"
 #include "shell/ui/BarraEstado.h"
