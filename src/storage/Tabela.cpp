@@ -270,22 +270,28 @@ bool Tabela::lerNaPosicao(std::size_t posicao, bool recuando, std::vector<Valor>
   };
   if (tirar(lista_[posicao])) return true;
 
-  adiantadas_.clear();
   const std::size_t inicio =
       recuando ? (posicao + 1 > LinhasPorBloco ? posicao + 1 - LinhasPorBloco : 0) : posicao;
-  const std::size_t fim = std::min(inicio + LinhasPorBloco, lista_.size());
+  adiantadas_ = lerBloco(inicio, std::min(inicio + LinhasPorBloco, lista_.size()));
+  return tirar(lista_[posicao]);
+}
+
+// The rows at places [inicio, fim) of the list, at most one block, by row id.
+std::unordered_map<std::int64_t, std::vector<Valor>> Tabela::lerBloco(std::size_t inicio,
+                                                                      std::size_t fim) {
+  std::unordered_map<std::int64_t, std::vector<Valor>> lidas;
   leituraEmBloco_.reiniciar();
   for (std::size_t i = 0; i < LinhasPorBloco; ++i) {
     leituraEmBloco_.ligar(static_cast<int>(i) + 1,
                           inicio + i < fim ? Valor(lista_[inicio + i]) : Valor());
   }
   while (leituraEmBloco_.passo()) {
-    adiantadas_[leituraEmBloco_.coluna(0).comoInteiro()] =
+    lidas[leituraEmBloco_.coluna(0).comoInteiro()] =
         ValoresDaLinha(leituraEmBloco_, tabela_.colunas.size());
   }
   if (leituraEmBloco_.erro()) ultimoErro_ = leituraEmBloco_.erro();
   leituraEmBloco_.reiniciar();
-  return tirar(lista_[posicao]);
+  return lidas;
 }
 
 bool Tabela::irPara(std::size_t posicao) {
@@ -442,6 +448,37 @@ bool Tabela::localizar(std::string_view coluna, const Valor& valor) {
   if (indiceColuna(coluna) < 0) return false;
   const auto linha = primeiraLinha(Identificador(coluna) + " IS ?", {valor});
   return linha && irParaLinha(*linha);
+}
+
+std::optional<std::size_t> Tabela::posicao() {
+  if (!aberta() || linha_ == 0) return {};
+  garantirLista();
+  if (!posicao_) {
+    const auto encontrada = std::find(lista_.begin(), lista_.end(), linha_);
+    if (encontrada == lista_.end()) return {};
+    posicao_ = static_cast<std::size_t>(encontrada - lista_.begin());
+  }
+  return posicao_;
+}
+
+bool Tabela::irParaPosicao(std::size_t posicao) {
+  if (!aberta() || estado_ != EstadoTabela::Navegar) return false;
+  garantirLista();
+  return posicao < lista_.size() && irPara(posicao);
+}
+
+std::vector<std::vector<Valor>> Tabela::linhasNasPosicoes(std::size_t desde, std::size_t quantas) {
+  std::vector<std::vector<Valor>> linhas;
+  if (!aberta()) return linhas;
+  garantirLista();
+  const std::size_t fim = std::min(desde + quantas, lista_.size());
+  for (std::size_t bloco = desde; bloco < fim; bloco += LinhasPorBloco) {
+    const std::size_t fimDoBloco = std::min(bloco + LinhasPorBloco, fim);
+    auto lidas = lerBloco(bloco, fimDoBloco);
+    for (std::size_t i = bloco; i < fimDoBloco; ++i)
+      linhas.push_back(std::move(lidas[lista_[i]]));
+  }
+  return linhas;
 }
 
 Valor Tabela::valor(std::string_view coluna) const {

@@ -76,6 +76,15 @@ class Tabela {
   // The first row, in order, whose column holds valor.
   bool localizar(std::string_view coluna, const Valor& valor);
 
+  // The rows by their place in the order, for grids.
+  // The current row's place; nothing when there is no current row.
+  std::optional<std::size_t> posicao();
+  // Makes the row at that place current; false when there is none.
+  bool irParaPosicao(std::size_t posicao);
+  // The columns of the rows at places [desde, desde + quantas), without moving the cursor; a
+  // row deleted by another workstation since the order was read comes back empty.
+  std::vector<std::vector<Valor>> linhasNasPosicoes(std::size_t desde, std::size_t quantas);
+
   Valor valor(std::string_view coluna) const;
   std::int64_t inteiro(std::string_view coluna) const { return valor(coluna).comoInteiro(); }
   double real(std::string_view coluna) const { return valor(coluna).comoReal(); }
@@ -117,6 +126,8 @@ class Tabela {
   void garantirLista();
   bool irPara(std::size_t posicao);
   bool lerNaPosicao(std::size_t posicao, bool recuando, std::vector<Valor>& valores);
+  std::unordered_map<std::int64_t, std::vector<Valor>> lerBloco(std::size_t inicio,
+                                                                std::size_t fim);
   bool irParaLinha(std::int64_t linha);
   bool lerLinha(std::int64_t linha, std::vector<Valor>& valores);
   void semLinha();

@@ -118,6 +118,40 @@ class TabelaTest : public ::testing::Test {
   }
 };
 
+TEST_F(TabelaTest, LinhasPelaPosicaoParaAsGrelhas) {
+  Criar("habi");
+  for (int codigo = 1; codigo <= 150; ++codigo) {
+    Executar("INSERT INTO habi (CODI, DESC) VALUES (?, ?)",
+             {Valor(codigo), Valor("Habilitação " + std::to_string(1000 - codigo))});
+  }
+  Tabela habi("TableHabi", base, Definicao("habi"));
+  habi.definirOrdem("KEY_2");
+  habi.abrir();
+  ASSERT_EQ(habi.posicao(), 0u);
+
+  // More than a block, read without moving the cursor; places past the end are not invented.
+  const auto linhas = habi.linhasNasPosicoes(60, 100);
+  ASSERT_EQ(linhas.size(), 90u);
+  EXPECT_EQ(linhas.front()[1].comoTexto(), "Habilitação 910");
+  EXPECT_EQ(linhas.back()[1].comoTexto(), "Habilitação 999");
+  EXPECT_EQ(habi.posicao(), 0u);
+  EXPECT_EQ(habi.texto("DESC"), "Habilitação 850");
+
+  ASSERT_TRUE(habi.irParaPosicao(149));
+  EXPECT_EQ(habi.inteiro("CODI"), 1);
+  EXPECT_FALSE(habi.irParaPosicao(150));
+  EXPECT_EQ(habi.posicao(), 149u);
+  // A search puts the cursor on a row whose place is then known.
+  ASSERT_TRUE(habi.procurarChave({Valor("Habilitação 900")}));
+  EXPECT_EQ(habi.posicao(), 50u);
+
+  // A row another workstation deleted comes back empty at its place until the next refresh.
+  Executar("DELETE FROM habi WHERE CODI = 100");
+  EXPECT_TRUE(habi.linhasNasPosicoes(50, 1).front().empty());
+  habi.refrescar();
+  EXPECT_EQ(habi.linhasNasPosicoes(50, 1).front()[0].comoInteiro(), 99);
+}
+
 TEST_F(TabelaTest, NavegaPelaOrdemDeUmIndice) {
   CriarHabilitacoes();
   Tabela habi("TableHabi", base, Definicao("habi"));

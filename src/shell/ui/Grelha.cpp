@@ -1,6 +1,5 @@
 #include "shell/ui/Grelha.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,9 +56,6 @@ Grelha::Grelha(const QString& nome, Tabela& tabela, std::vector<ColunaGrelha> co
       modelo_(new ModeloTabela(tabela, std::move(colunas), this)),
       rodape_(new QLabel(this)) {
   setObjectName(nome);
-  // A modal dialog over the grid may be editing the dataset's details: the grid then shows
-  // only what it has read.
-  modelo_->PodeLer = [] { return QApplication::activeModalWidget() == nullptr; };
   setModel(modelo_);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);

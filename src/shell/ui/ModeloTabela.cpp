@@ -51,7 +51,6 @@ int ModeloTabela::columnCount(const QModelIndex& parent) const {
 }
 
 const std::vector<Valor>* ModeloTabela::linha(int posicao) const {
-  if (PodeLer && !PodeLer()) return linhas_.linhaLida(posicao);
   return linhas_.linha(posicao);
 }
 

@@ -42,9 +42,6 @@ class ModeloTabela final : public QAbstractTableModel {
 
   // Rows drawn in grey italics (inactive firms and employees).
   std::function<bool(const LinhaDaGrelha&)> Inactiva;
-  // Whether the dataset's cursor may be moved to read rows now (not under a modal dialog that
-  // may be editing a detail of this dataset).
-  std::function<bool()> PodeLer;
 
   const std::vector<ColunaGrelha>& colunas() const { return colunas_; }
   LinhasDaTabela& linhas() { return linhas_; }
