@@ -27,7 +27,9 @@ bool Capturar(QWidget& janela, const QDir& pasta, const char* nome) {
 int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   AplicarAparencia(aplicacao);
-  const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens"));
+  // Made absolute now: the program makes its own folder the working directory when it starts.
+  const QDir pasta(
+      QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens")).absolutePath());
   if (!QDir().mkpath(pasta.path())) return 1;
 
   ProgramaAberto programa;
