@@ -1,11 +1,11 @@
 #include "payroll/Processamento.h"
 
-#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
 
 #include "payroll/ProcAuto22A.h"
+#include "shell/Maiusculas.h"
 #include "storage/TDM.h"
 
 namespace {
@@ -33,10 +33,8 @@ std::unordered_map<int, std::vector<Automatico>> LerAutomaticos(BaseDados& firma
   return automaticos;
 }
 
-bool Activo(std::string activo) {
-  for (char& c : activo)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return activo == "S";
+bool Activo(const std::string& activo) {
+  return Maiusculas(activo) == "S";
 }
 
 std::string LinhaDoFuncionario(int codigo, const std::string& nome) {

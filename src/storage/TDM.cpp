@@ -6,6 +6,7 @@
 
 #include "shell/Ficheiros.h"
 #include "shell/Interacao.h"
+#include "shell/Maiusculas.h"
 #include "shell/TID.h"
 #include "storage/Actualizacoes.h"
 #include "storage/FicheiroBaseDados.h"
@@ -34,12 +35,6 @@ const DefTabela& Memoria(std::string_view tabela) {
 std::string NomeDaMemoria() {
   static std::atomic<int> contador = 0;
   return "file:corvapag-memoria-" + std::to_string(++contador) + "?mode=memory&cache=shared";
-}
-
-std::string Maiusculas(std::string texto) {
-  std::transform(texto.begin(), texto.end(), texto.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return texto;
 }
 
 std::string DobrarEComercial(const std::string& texto) {
