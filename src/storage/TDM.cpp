@@ -1,6 +1,5 @@
 #include "storage/TDM.h"
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
