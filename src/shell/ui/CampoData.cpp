@@ -21,7 +21,7 @@ Data DeQDate(QDate data) {
 }
 
 CampoData::CampoData(QWidget* parent) : QDateEdit(parent) {
-  setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+  setDisplayFormat(QStringLiteral("dd/MM/yyyy"));  // the short date format
   setMinimumDate(Origem);
   setSpecialValueText(QStringLiteral(" "));
   setCalendarPopup(true);

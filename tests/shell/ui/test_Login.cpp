@@ -131,7 +131,7 @@ class TestLogin : public QObject {
     QCOMPARE(Pagina(programa), 20);
     QVERIFY(Visivel(programa, "MAIN_TOOLBAR"));
     QVERIFY(Visivel(programa, "MAIN_DockPanel"));
-    QCOMPARE(programa.controlo<QToolButton>("SpStatusData")->text(), QStringLiteral("31-01-2012"));
+    QCOMPARE(programa.controlo<QToolButton>("SpStatusData")->text(), QStringLiteral("31/01/2012"));
     QCOMPARE(programa.id().DataTrabalho, *Data::DeDiaMesAno(31, 1, 2012));
   }
 

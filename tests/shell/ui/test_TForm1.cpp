@@ -73,7 +73,7 @@ class TestTForm1 : public QObject {
     QCOMPARE(programa.controlo<QToolButton>("SpStatusNet")->toolTip(),
              QStringLiteral("Versão de rede"));
     QCOMPARE(programa.controlo<QToolButton>("SpStatusData")->text(),
-             QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     // The splash closes on its own shortly after.
     QTRY_VERIFY(!programa.arranque().splash().isVisible());
   }
