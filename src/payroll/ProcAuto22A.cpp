@@ -134,6 +134,10 @@ ErroBD ProcAuto22A::ApagarProcessamento(int funcionario, Data data) {
 
 ErroBD ProcAuto22A::GravarMovimentos(int funcionario, Data data, bool referenciaDasLinhas) {
   if (ErroBD erro = ApagarProcessamento(funcionario, data)) return erro;
+  return InserirMovimentos(funcionario, data, referenciaDasLinhas);
+}
+
+ErroBD ProcAuto22A::InserirMovimentos(int funcionario, Data data, bool referenciaDasLinhas) {
   for (const Movimento& m : trabalho_.linhas()) {
     if (m.MC_TIPO.empty() || m.MC_TIPO[0] < 'A' || m.MC_TIPO[0] > 'D') continue;
     const Data referencia = referenciaDasLinhas ? m.MMREF : data;
@@ -164,7 +168,8 @@ ErroBD ProcAuto22A::ProcessarFuncionario(const DadosFuncionario& funcionario, Da
   }
   if (!erro) {
     CalcDescontos();
-    erro = GravarMovimentos(funcionario.CODI, data);
+    // Storing deletes the date's processing first; inside this savepoint it already is.
+    erro = InserirMovimentos(funcionario.CODI, data, false);
   }
   if (erro) desfazer_.executar();
   fim_.executar();

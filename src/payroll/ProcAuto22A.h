@@ -44,6 +44,7 @@ class ProcAuto22A {
 
  private:
   ErroBD ApagarProcessamento(int funcionario, Data data);
+  ErroBD InserirMovimentos(int funcionario, Data data, bool referenciaDasLinhas);
 
   const TabelasCalculo& tabelas_;
   ConfiguracaoCalculo configuracao_;

@@ -148,7 +148,8 @@ BaseDados::~BaseDados() {
 
 ErroBD BaseDados::abrir(const std::filesystem::path& ficheiro, const std::string& memoria,
                         bool criar) {
-  const int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (criar ? SQLITE_OPEN_CREATE : 0);
+  const int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+                   (criar ? SQLITE_OPEN_CREATE : 0);
   // A path is never taken for a URI: only the memory database is named as one.
   const std::string caminho = ficheiro.is_absolute() ? ficheiro.string() : "./" + ficheiro.string();
   if (ErroBD erro = ligar(caminho, modo)) return erro;
@@ -163,9 +164,12 @@ ErroBD BaseDados::abrir(const std::filesystem::path& ficheiro, const std::string
 }
 
 ErroBD BaseDados::abrirMemoria(const std::string& uri) {
-  return ligar(uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI);
+  return ligar(uri,
+               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
 }
 
+// Connections are used from the user-interface thread alone, so SQLite need not lock each
+// call on them (NOMUTEX).
 ErroBD BaseDados::ligar(const std::string& caminho, int modo) {
   fechar();
   sqlite3* ligacao = nullptr;
