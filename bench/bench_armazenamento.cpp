@@ -10,7 +10,6 @@
 
 #include "InstalacaoBench.h"
 
-
 namespace {
 
 constexpr int Funcionarios = 5000;
