@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CodigoDeTeste.h"
 #include "masterdata/TabelasImposto.h"
 #include "payroll/ProcAuto22A.h"
 #include "storage/BaseDados.h"
@@ -112,19 +113,6 @@ TEST(TabelaIRT, EscalaoComOMenorMaximoNaoInferior) {
 
 // ---------------------------------------------------------------------------------------------
 // The deduction step
-
-// A code whose subject part is its whole total (value and quantity as entered, nothing exempt).
-CodigoAbono Codigo(int codi, int grupo, const char* tipo) {
-  CodigoAbono c;
-  c.CODI = codi;
-  c.C_GRUP = grupo;
-  c.C_TIPO = tipo;
-  c.PERC = 100;
-  c.Q_FORM = 1;
-  c.V_FORM = 1;
-  c.I_FORM = 1;
-  return c;
-}
 
 enum : int {
   Vencimento = 1,

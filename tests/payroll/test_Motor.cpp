@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CodigoDeTeste.h"
 #include "payroll/ProcAuto22A.h"
 #include "shell/Data.h"
 #include "storage/BaseDados.h"
@@ -29,19 +30,6 @@ bool CriarFirma(BaseDados& base, const std::filesystem::path& ficheiro) {
     }
   }
   return true;
-}
-
-// A user-defined code: quantity, value and exemption as entered unless a case says otherwise.
-CodigoAbono Codigo(int codi, int grupo, const char* tipo) {
-  CodigoAbono c;
-  c.CODI = codi;
-  c.C_GRUP = grupo;
-  c.C_TIPO = tipo;
-  c.PERC = 100;
-  c.Q_FORM = 1;
-  c.V_FORM = 1;
-  c.I_FORM = 1;
-  return c;
 }
 
 class Motor : public ::testing::Test {
