@@ -25,10 +25,10 @@ std::string Aparado(const std::string& texto) {
 }  // namespace
 
 Botao InteracaoConsola::mensagem(const std::string& texto, TipoMensagem, Botoes botoes,
-                                 const std::string& titulo) {
+                                 const std::string& titulo, Botao omissao) {
   if (!titulo.empty()) std::cerr << Aparado(titulo) << ": ";
   std::cerr << ParaConsola(texto) << '\n';
-  for (Botao resposta : {mbNao, mbCancelar, mbOK}) {
+  for (Botao resposta : {omissao, mbNao, mbCancelar, mbOK}) {
     if (botoes & resposta) return resposta;
   }
   return mbNenhum;

@@ -2,11 +2,11 @@
 
 #include "shell/Interacao.h"
 
-// Messages of a batch run go to stderr. Nobody is there to answer, so a question gets the
-// answer that changes nothing: "Não" or "Cancelar" where the message offers one.
+// Messages of a batch run go to stderr. Nobody is there to answer, so a question gets its
+// default answer, or else the one that changes nothing: "Não" or "Cancelar" where offered.
 class InteracaoConsola final : public Interacao {
  public:
   Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                 const std::string& titulo) override;
+                 const std::string& titulo, Botao omissao) override;
   void som(Som) override {}
 };

@@ -6,7 +6,7 @@ namespace {
 
 class InteracaoSilenciosa final : public Interacao {
  public:
-  Botao mensagem(const std::string&, TipoMensagem, Botoes, const std::string&) override {
+  Botao mensagem(const std::string&, TipoMensagem, Botoes, const std::string&, Botao) override {
     return mbNenhum;
   }
   void som(Som) override {}
@@ -39,7 +39,7 @@ void Interacao::acumulados(const AcumuladosMensais& a) {
                             linha("Acululado Mensal :", a.mensalSujeito, a.mensalRetido) +
                             linha("Acumulado Actual :", a.actualSujeito, a.actualRetido) + "\r\n" +
                             taxa;
-  mensagem(texto, mtInformacao, mbOK, "Funcionário com Acumulados Mensais");
+  mensagem(texto, mtInformacao, mbOK, "Funcionário com Acumulados Mensais", mbOK);
 }
 
 void MostrarAcumulados(const AcumuladosMensais& acumulados) {
@@ -62,9 +62,9 @@ Som SomDoTipo(TipoMensagem tipo) {
 }
 
 Botao MostrarMensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                      const std::string& titulo) {
+                      const std::string& titulo, Botao omissao) {
   actual->som(SomDoTipo(tipo));
-  return actual->mensagem(texto, tipo, botoes, titulo);
+  return actual->mensagem(texto, tipo, botoes, titulo, omissao);
 }
 
 void SinalErro() {

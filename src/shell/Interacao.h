@@ -46,9 +46,10 @@ struct AcumuladosMensais {
 class Interacao {
  public:
   virtual ~Interacao() = default;
-  // Shows a modal message and answers the button pressed.
+  // Shows a modal message and answers the button pressed; omissao, when one of botoes, is the
+  // button Enter presses (and the answer of a front end nobody is watching).
   virtual Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                         const std::string& titulo) = 0;
+                         const std::string& titulo, Botao omissao) = 0;
   virtual void som(Som som) = 0;
   // Shows the month's accumulated figures until the user closes them; by default as a message.
   virtual void acumulados(const AcumuladosMensais& acumulados);
@@ -63,7 +64,7 @@ Som SomDoTipo(TipoMensagem tipo);
 
 // Plays the type's sound, then shows the message; titulo empty keeps the default caption.
 Botao MostrarMensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                      const std::string& titulo = {});
+                      const std::string& titulo = {}, Botao omissao = mbNenhum);
 // The accumulation panel of the month (ConsultarAcumulados).
 void MostrarAcumulados(const AcumuladosMensais& acumulados);
 void SinalErro();

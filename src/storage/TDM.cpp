@@ -284,8 +284,8 @@ bool TDM::AbrirFirma(std::string codigo) {
     const std::string texto =
         "A Firma Número " + codigo + " não existe.\r\n\r\nO ficheiro " + Maiusculas(relativo) +
         " não foi encontrado.\r\n\r\nDeseja criar o ficheiro automaticamente ?";
-    if (MostrarMensagem(texto, mtErro, mbSim | mbNao, " Erro de abertura da firma " + codigo) !=
-            mbSim ||
+    if (MostrarMensagem(texto, mtErro, mbSim | mbNao, " Erro de abertura da firma " + codigo,
+                        mbNao) != mbSim ||
         !CriarFicheiroFirma() || !fs::exists(NoPrograma(relativo), erro)) {
       SemFirma();
       return false;

@@ -158,6 +158,7 @@ TEST_F(FirmaSemFicheiroTest, RecusarACriacaoDeixaSemFirma) {
   EXPECT_EQ(pergunta.titulo, " Erro de abertura da firma 002");
   EXPECT_EQ(pergunta.tipo, mtErro);
   EXPECT_EQ(pergunta.botoes, mbSim | mbNao);
+  EXPECT_EQ(pergunta.omissao, mbNao);
   EXPECT_EQ(pergunta.texto,
             "A Firma Número 002 não existe.\r\n\r\nO ficheiro USERQVL/FIRMA002.ABS não foi "
             "encontrado.\r\n\r\nDeseja criar o ficheiro automaticamente ?");

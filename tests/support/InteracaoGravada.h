@@ -15,14 +15,15 @@ class InteracaoGravada final : public Interacao {
     TipoMensagem tipo;
     Botoes botoes;
     std::string titulo;
+    Botao omissao;
   };
 
   InteracaoGravada() { DefinirInteracao(this); }
   ~InteracaoGravada() override { DefinirInteracao(nullptr); }
 
   Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                 const std::string& titulo) override {
-    mensagens.push_back({texto, tipo, botoes, titulo});
+                 const std::string& titulo, Botao omissao) override {
+    mensagens.push_back({texto, tipo, botoes, titulo, omissao});
     if (respostas.empty()) return mbNenhum;
     const Botao resposta = respostas.front();
     respostas.pop_front();

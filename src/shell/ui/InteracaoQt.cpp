@@ -100,13 +100,15 @@ InteracaoQt::~InteracaoQt() {
 }
 
 Botao InteracaoQt::mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                            const std::string& titulo) {
+                            const std::string& titulo, Botao omissao) {
   QMessageBox caixa(Icone(tipo), Titulo(tipo, titulo), Texto(texto), QMessageBox::NoButton,
                     QApplication::activeWindow());
   std::map<const QAbstractButton*, Botao> respostas;
   for (const BotaoQt& b : BotoesQt) {
-    if (botoes & b.botao)
-      respostas[caixa.addButton(QString::fromUtf8(b.rotulo), b.papel)] = b.botao;
+    if (!(botoes & b.botao)) continue;
+    QPushButton* botao = caixa.addButton(QString::fromUtf8(b.rotulo), b.papel);
+    respostas[botao] = b.botao;
+    if (b.botao == omissao) caixa.setDefaultButton(botao);
   }
   if (respostas.empty())
     respostas[caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)] = mbOK;

@@ -14,7 +14,7 @@ class InteracaoQt final : public Interacao {
   InteracaoQt& operator=(const InteracaoQt&) = delete;
 
   Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
-                 const std::string& titulo) override;
+                 const std::string& titulo, Botao omissao) override;
   void som(Som som) override;
 
  private:

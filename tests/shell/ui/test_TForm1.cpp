@@ -266,14 +266,23 @@ class TestTForm1 : public QObject {
     QString titulo;
     Premir(QStringLiteral("&Não"), &titulo);
     QCOMPARE(interacao.mensagem("Apagar a firma?\r\nNão há volta.", mtConfirmacao, mbSim | mbNao,
-                                " Apagar firma"),
+                                " Apagar firma", mbNenhum),
              mbNao);
     QCOMPARE(titulo, QStringLiteral(" Apagar firma"));
 
     Premir(QStringLiteral("&Repetir"), &titulo);
-    QCOMPARE(interacao.mensagem("Registo bloqueado.", mtErro, mbRepetir | mbCancelar, ""),
+    QCOMPARE(interacao.mensagem("Registo bloqueado.", mtErro, mbRepetir | mbCancelar, "", mbNenhum),
              mbRepetir);
     QCOMPARE(titulo, QStringLiteral("Erro"));
+
+    // Enter presses the default button.
+    QTimer::singleShot(0, [] {
+      for (QWidget* janela : QApplication::topLevelWidgets()) {
+        auto* caixa = qobject_cast<QMessageBox*>(janela);
+        if (caixa && caixa->isVisible()) QTest::keyClick(caixa, Qt::Key_Return);
+      }
+    });
+    QCOMPARE(interacao.mensagem("Criar o ficheiro?", mtErro, mbSim | mbNao, "", mbNao), mbNao);
   }
 };
 
