@@ -36,9 +36,13 @@ ResultadoSessao IniciarSessao(TDM& dm, TID& id, std::string_view nome, std::stri
     MostrarMensagem("A Chave de Acesso está errada.", mtErro, mbOK, TituloSessao);
     return ResultadoSessao::ChaveErrada;
   }
-  if (!ChaveProtegida(guardada) && users.editar()) {
-    users.definir("UserPass", Valor(ProtegerChave(chave)));
-    if (!users.gravar()) users.cancelar();
+  // A key an earlier version kept in clear is replaced by its protected form.
+  if (!ChaveProtegida(guardada)) {
+    const auto protegida = ProtegerChave(chave);
+    if (protegida && users.editar()) {
+      users.definir("UserPass", Valor(*protegida));
+      if (!users.gravar()) users.cancelar();
+    }
   }
   id.UtilizadorNome = users.texto("UserName");
   id.UtilizadorNumero = NumeroDoRegisto(dm, id.UtilizadorNome);

@@ -15,6 +15,13 @@ ResultadoUtilizador Gravar(Tabela& users) {
   return ResultadoUtilizador::NaoGravado;
 }
 
+// Without its protected form a key is never stored, not even in clear.
+ResultadoUtilizador ChaveNaoProtegida() {
+  MostrarMensagem("Não foi possível proteger a chave de acesso; o utilizador não foi gravado.",
+                  mtErro, mbOK);
+  return ResultadoUtilizador::NaoGravado;
+}
+
 }  // namespace
 
 ResultadoUtilizador InserirUtilizador(Tabela& users, std::string_view nome, std::string_view chave,
@@ -29,9 +36,11 @@ ResultadoUtilizador InserirUtilizador(Tabela& users, std::string_view nome, std:
                     " Erro de introdução");
     return ResultadoUtilizador::NomeRepetido;
   }
+  const auto protegida = ProtegerChave(chave);
+  if (!protegida) return ChaveNaoProtegida();
   if (!users.inserir()) return ResultadoUtilizador::NaoGravado;
   users.definir("UserName", Valor(maiusculas));
-  users.definir("UserPass", Valor(ProtegerChave(chave)));
+  users.definir("UserPass", Valor(*protegida));
   users.definir("IsSupervisor", Valor(supervisor));
   users.definir("Lock", Valor(false));
   return Gravar(users);
@@ -39,12 +48,14 @@ ResultadoUtilizador InserirUtilizador(Tabela& users, std::string_view nome, std:
 
 ResultadoUtilizador AlterarUtilizador(Tabela& users, std::string_view nome, std::string_view chave,
                                       bool supervisor) {
+  const auto protegida = chave.empty() ? std::nullopt : ProtegerChave(chave);
+  if (!chave.empty() && !protegida) return ChaveNaoProtegida();
   if (!users.editar()) return ResultadoUtilizador::NaoGravado;
   if (!users.booleano("Lock")) {
     users.definir("UserName", Valor(Maiusculas(nome)));
     users.definir("IsSupervisor", Valor(supervisor));
   }
-  if (!chave.empty()) users.definir("UserPass", Valor(ProtegerChave(chave)));
+  if (protegida) users.definir("UserPass", Valor(*protegida));
   return Gravar(users);
 }
 

@@ -23,8 +23,8 @@ TEST(Maiusculas, LetrasPortuguesasEVizinhas) {
 }
 
 TEST(ChaveAcesso, AFormaProtegidaEUmHashArgon2ComSalDaChaveEmMaiusculas) {
-  const std::string a = ProtegerChave("segredo");
-  const std::string b = ProtegerChave("segredo");
+  const std::string a = ProtegerChave("segredo").value();
+  const std::string b = ProtegerChave("segredo").value();
   EXPECT_TRUE(a.starts_with("$argon2id$")) << a;
   EXPECT_NE(a, b);  // each carries its own salt
   EXPECT_EQ(a.find("segredo"), std::string::npos);
