@@ -4,8 +4,7 @@
 
 #include "payroll/Processamento.h"
 #include "storage/TDM.h"
-#include "support/InteracaoGravada.h"
-#include "support/ProgramaDeTeste.h"
+#include "support/InstalacaoTest.h"
 
 namespace {
 
@@ -30,14 +29,10 @@ void PrintTo(const Linha& l, std::ostream* saida) {
 
 // The test firm with a small, known payroll: three codes, a flat withholding rate table, and
 // employees whose figures can be followed by hand.
-class ProcessamentoTest : public ::testing::Test {
+class ProcessamentoTest : public InstalacaoTest {
  protected:
   void SetUp() override {
-    id = programa.CriarTID();
-    estado.FirmaCorrente = "999";
-    dm = std::make_unique<TDM>(*id, estado);
-    dm->CopiarModelosIniciais();
-    dm->DataModuleCreate();
+    InstalarEAbrir();
     ASSERT_TRUE(dm->FirmaAberta());
     Comum("DELETE FROM abon");
     // code, group, type, quantity rule, value rule, exemption, INSS, IRT, union
@@ -111,11 +106,6 @@ class ProcessamentoTest : public ::testing::Test {
                                  [this](const std::string& l) { registo.push_back(l); });
   }
 
-  ProgramaDeTeste programa;
-  InteracaoGravada interacao;
-  std::unique_ptr<TID> id;
-  EstadoPrincipal estado;
-  std::unique_ptr<TDM> dm;
   std::vector<std::string> registo;
 };
 

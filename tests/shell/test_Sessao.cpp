@@ -5,19 +5,14 @@
 #include "shell/TID.h"
 #include "shell/Utilizadores.h"
 #include "storage/TDM.h"
-#include "support/InteracaoGravada.h"
-#include "support/ProgramaDeTeste.h"
+#include "support/InstalacaoTest.h"
 
 namespace {
 
-class SessaoTest : public ::testing::Test {
+class SessaoTest : public InstalacaoTest {
  protected:
   void SetUp() override {
-    id = programa.CriarTID();
-    estado.FirmaCorrente = "999";
-    dm = std::make_unique<TDM>(*id, estado);
-    dm->CopiarModelosIniciais();
-    dm->DataModuleCreate();
+    InstalarEAbrir();
     ASSERT_TRUE(dm->TableUsers.aberta());
   }
 
@@ -33,12 +28,6 @@ class SessaoTest : public ::testing::Test {
     EXPECT_TRUE(dm->TableUsers.procurarChave({Valor(nome)}));
     return dm->TableUsers.texto("UserPass");
   }
-
-  ProgramaDeTeste programa;
-  InteracaoGravada interacao;
-  std::unique_ptr<TID> id;
-  EstadoPrincipal estado;
-  std::unique_ptr<TDM> dm;
 };
 
 TEST_F(SessaoTest, EntradasAceitesPreenchemASessao) {

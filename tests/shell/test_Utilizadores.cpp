@@ -4,29 +4,16 @@
 #include "shell/TID.h"
 #include "shell/Utilizadores.h"
 #include "storage/TDM.h"
-#include "support/InteracaoGravada.h"
-#include "support/ProgramaDeTeste.h"
+#include "support/InstalacaoTest.h"
 
 namespace {
 
-class UtilizadoresTest : public ::testing::Test {
+class UtilizadoresTest : public InstalacaoTest {
  protected:
-  void SetUp() override {
-    id = programa.CriarTID();
-    estado.FirmaCorrente = "999";
-    dm = std::make_unique<TDM>(*id, estado);
-    dm->CopiarModelosIniciais();
-    dm->DataModuleCreate();
-  }
+  void SetUp() override { InstalarEAbrir(); }
 
   Tabela& users() { return dm->TableUsers; }
   void Ir(const std::string& nome) { ASSERT_TRUE(users().procurarChave({Valor(nome)})) << nome; }
-
-  ProgramaDeTeste programa;
-  InteracaoGravada interacao;
-  std::unique_ptr<TID> id;
-  EstadoPrincipal estado;
-  std::unique_ptr<TDM> dm;
 };
 
 TEST_F(UtilizadoresTest, InserirGuardaONomeEmMaiusculasEAChaveProtegida) {

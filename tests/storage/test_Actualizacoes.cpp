@@ -3,8 +3,7 @@
 #include <filesystem>
 
 #include "storage/TDM.h"
-#include "support/InteracaoGravada.h"
-#include "support/ProgramaDeTeste.h"
+#include "support/InstalacaoTest.h"
 
 namespace fs = std::filesystem;
 
@@ -45,14 +44,11 @@ void EnvelhecerComum(const fs::path& ficheiro, int build) {
   }
 }
 
-class ActualizacaoTest : public ::testing::Test {
+class ActualizacaoTest : public InstalacaoTest {
  protected:
   void SetUp() override {
-    id = programa.CriarTID();
-    estado.FirmaCorrente = "999";
-    dm = std::make_unique<TDM>(*id, estado);
     dm->AoActualizar = [this](const std::string& texto) { avisos.push_back(texto); };
-    dm->CopiarModelosIniciais();
+    Instalar();
   }
   fs::path Comum() const { return programa / "UserQvl/DbFirmas.abs"; }
   // The file as the program sees it after the upgrade, through a fresh connection.
@@ -66,11 +62,6 @@ class ActualizacaoTest : public ::testing::Test {
     return Consultar("SELECT DESC FROM grup WHERE CODI = " + std::to_string(codigo)).comoTexto();
   }
 
-  ProgramaDeTeste programa;
-  InteracaoGravada interacao;
-  std::unique_ptr<TID> id;
-  EstadoPrincipal estado;
-  std::unique_ptr<TDM> dm;
   std::vector<std::string> avisos;
 };
 

@@ -3,28 +3,18 @@
 #include <filesystem>
 
 #include "storage/TDM.h"
-#include "support/InteracaoGravada.h"
-#include "support/ProgramaDeTeste.h"
+#include "support/InstalacaoTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TDMTest : public ::testing::Test {
+class TDMTest : public InstalacaoTest {
  protected:
   void SetUp() override {
-    id = programa.CriarTID();
-    estado.FirmaCorrente = "999";
-    dm = std::make_unique<TDM>(*id, estado);
     dm->AoMostrarEstado = [this](const LegendasFirma& l) { legendas = l; };
   }
-  void Instalar() { dm->CopiarModelosIniciais(); }
 
-  ProgramaDeTeste programa;
-  InteracaoGravada interacao;
-  std::unique_ptr<TID> id;
-  EstadoPrincipal estado;
-  std::unique_ptr<TDM> dm;
   LegendasFirma legendas;
 };
 
@@ -68,8 +58,7 @@ TEST_F(TDMTest, InstalacaoNovaAbreAFirmaDeTestes) {
 }
 
 TEST_F(TDMTest, AMemoriaEPartilhadaPelasDuasBases) {
-  Instalar();
-  dm->DataModuleCreate();
+  InstalarEAbrir();
   ASSERT_TRUE(dm->FirmaAberta());
   // A report script fills a work table through one database and reads it through the other.
   ASSERT_FALSE(dm->DatabaseComum.executar("CREATE TABLE MEMORY.CS91 (CODI SMALLINT)"));
@@ -103,8 +92,7 @@ TEST_F(TDMTest, CopiasIniciaisNuncaSubstituemUmFicheiro) {
 }
 
 TEST_F(TDMTest, FirmaQueNaoEstaNaTabelaAbreAFirmaDeTestes) {
-  Instalar();
-  dm->DataModuleCreate();
+  InstalarEAbrir();
   EXPECT_TRUE(dm->AbrirFirma("123"));
   EXPECT_EQ(estado.FirmaCorrente, "999");
   EXPECT_EQ(legendas.menuFirma, "Firma 999");
@@ -135,8 +123,7 @@ class FirmaSemFicheiroTest : public TDMTest {
  protected:
   void SetUp() override {
     TDMTest::SetUp();
-    Instalar();
-    dm->DataModuleCreate();
+    InstalarEAbrir();
     // Firm 002 exists in the list, with a date and an ampersand in its name, but has no file.
     dm->TableFirmas.inserir();
     dm->TableFirmas.definir("CODI", "002");
@@ -262,8 +249,7 @@ class RegistoTest : public TDMTest {
  protected:
   void SetUp() override {
     TDMTest::SetUp();
-    Instalar();
-    dm->DataModuleCreate();
+    InstalarEAbrir();
     ASSERT_TRUE(dm->FirmaAberta());
   }
   // Leaves exactly these codes in the firm's category table.
