@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <initializer_list>
+#include <string>
 
 class Grelha;
 class QHBoxLayout;
@@ -28,4 +29,14 @@ class PaginaGrelha final : public QWidget {
  private:
   Grelha* grelha_;
   QHBoxLayout* botoes_;
+};
+
+// The buttons of the reference and code table pages, named after their page.
+struct BotoesDeTabela {
+  explicit BotoesDeTabela(int pagina)
+      : editar("RzBitBtnEditar" + std::to_string(pagina)),
+        inserir("RzBitBtnInserir" + std::to_string(pagina)),
+        apagar("RzBitBtnApagar" + std::to_string(pagina)),
+        imprimir("RzBitBtnImprimir" + std::to_string(pagina)) {}
+  std::string editar, inserir, apagar, imprimir;
 };

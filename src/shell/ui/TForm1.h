@@ -129,6 +129,14 @@ class TForm1 final : public QMainWindow {
   // Pages (TForm1Paginas.cpp).
   void CriarPaginas();
   void LigarBotoesDasPaginas();
+  void LigarBotao(int pagina, const char* botao, std::function<void()> accao);
+  // The action, or the warning sound when the page's list is empty.
+  std::function<void()> SeHouverLinhas(int pagina, std::function<void()> accao);
+  // Each page's buttons, wired where that page's handlers live.
+  void LigarPaginaFirmas();          // TForm1Firmas.cpp
+  void LigarPaginaFuncionarios();    // TForm1Funcionarios.cpp
+  void LigarPaginasDeAbonos();       // TForm1Abonos.cpp: codes, groups, tax brackets
+  void LigarPaginaProcessamentos();  // TForm1Processamentos.cpp
   void IrParaPagina(int pagina);
   void SairDaPagina(int pagina);
   void EntrarNaPagina(int pagina);

@@ -20,16 +20,6 @@ namespace {
 
 using Botao = PaginaGrelha::Botao;
 
-// The buttons of the reference and code table pages, named after their page.
-struct BotoesDeTabela {
-  explicit BotoesDeTabela(int pagina)
-      : editar("RzBitBtnEditar" + std::to_string(pagina)),
-        inserir("RzBitBtnInserir" + std::to_string(pagina)),
-        apagar("RzBitBtnApagar" + std::to_string(pagina)),
-        imprimir("RzBitBtnImprimir" + std::to_string(pagina)) {}
-  std::string editar, inserir, apagar, imprimir;
-};
-
 // Object names of the pages, by number.
 const char* NomeDaPagina(int pagina) {
   static const char* const nomes[NumeroDePaginas] = {
@@ -137,77 +127,53 @@ void TForm1::CriarPaginas() {
   LigarBotoesDasPaginas();
 }
 
-void TForm1::LigarBotoesDasPaginas() {
-  const auto ligar = [this](int pagina, const std::string& botao, auto accao) {
-    if (QPushButton* b = paginasGrelha_[static_cast<std::size_t>(pagina)]->botao(botao.c_str())) {
-      connect(b, &QPushButton::clicked, this, accao);
+void TForm1::LigarBotao(int pagina, const char* botao, std::function<void()> accao) {
+  if (QPushButton* b = paginasGrelha_[static_cast<std::size_t>(pagina)]->botao(botao)) {
+    connect(b, &QPushButton::clicked, this, std::move(accao));
+  }
+}
+
+std::function<void()> TForm1::SeHouverLinhas(int pagina, std::function<void()> accao) {
+  return [this, pagina, accao = std::move(accao)] {
+    if (grelhas_[static_cast<std::size_t>(pagina)]->tabela().vazia()) {
+      SinalAviso();
+    } else {
+      accao();
     }
   };
-  const auto porFazer = [this] { OpcaoPorFazer(); };
-  const auto comLinhas = [this](int pagina) {
-    return [this, pagina] {
-      if (grelhas_[static_cast<std::size_t>(pagina)]->tabela().vazia()) {
-        SinalAviso();
-      } else {
-        OpcaoPorFazer();
-      }
-    };
-  };
+}
 
+void TForm1::LigarBotoesDasPaginas() {
+  const auto porFazer = [this] { OpcaoPorFazer(); };
   connect(paginaLogin_->continuar(), &QPushButton::clicked, this, &TForm1::BtnLoginClick);
 
-  Grelha* firmas = grelhas_[pagina::Firmas];
-  ligar(pagina::Firmas, "RzBitBtnSeleccionar", [this] { SeleccionarFirma(); });
-  connect(firmas, &Grelha::escolhida, this, &TForm1::SeleccionarFirma);
-  for (const char* botao : {"RzBitBtnEditarFirma", "RzBitBtnNovaFirma", "RzBitBtnApagarFirma",
-                            "RzBitBtnImprimirFirmas"}) {
-    ligar(pagina::Firmas, botao, porFazer);
-  }
-  connect(soFirmasAtivas_, &QCheckBox::clicked, this, &TForm1::CheckBoxSoFirmasAtivasClick);
+  LigarPaginaFirmas();
+  LigarPaginaFuncionarios();
+  LigarPaginasDeAbonos();
+  LigarPaginaProcessamentos();
 
-  ligar(pagina::Funcionarios, "RzBitBtnEditarFunc", comLinhas(pagina::Funcionarios));
-  connect(grelhas_[pagina::Funcionarios], &Grelha::escolhida, this,
-          comLinhas(pagina::Funcionarios));
-  ligar(pagina::Funcionarios, "RzBitBtnNovoFunc", porFazer);
-  ligar(pagina::Funcionarios, "RzBitBtnApagarFunc", porFazer);
-  ligar(pagina::Funcionarios, "RzBitBtnImprimirFunc", [this] { ExecutarOpcao(360); });
-
-  ligar(pagina::Utilizadores, "RzBitBtnUserEdit", [this] { EditarUtilizador(); });
-  ligar(pagina::Utilizadores, "RzBitBtnUserInsert", [this] { InserirUtilizador(); });
-  ligar(pagina::Utilizadores, "RzBitBtnUserDelete", [this] { ApagarUtilizador(); });
-  ligar(pagina::Utilizadores, "RzBitBtnUserPrint", porFazer);
+  LigarBotao(pagina::Utilizadores, "RzBitBtnUserEdit", [this] { EditarUtilizador(); });
+  LigarBotao(pagina::Utilizadores, "RzBitBtnUserInsert", [this] { InserirUtilizador(); });
+  LigarBotao(pagina::Utilizadores, "RzBitBtnUserDelete", [this] { ApagarUtilizador(); });
+  LigarBotao(pagina::Utilizadores, "RzBitBtnUserPrint", porFazer);
   connect(grelhas_[pagina::Utilizadores], &Grelha::escolhida, this, [this] {
     if (Id.UtilizadorSupervisor) EditarUtilizador();
   });
 
-  for (const char* botao :
-       {"RzBitBtnProcManual", "RzBitBtnProcAuto", "RzBitBtnProcEfectuados", "RzBitBtnAjudaProc"}) {
-    ligar(pagina::Processamentos, botao, porFazer);
-  }
-  connect(grelhas_[pagina::Processamentos], &Grelha::escolhida, this, porFazer);
-  ligar(pagina::Processamentos, "RzBitBtnFichaFunc", comLinhas(pagina::Processamentos));
-
   for (const char* botao : {"RzBitBtnVerDecAnual", "RzBitBtnLimparDecAnual", "RzBitBtnRecalcular",
                             "RzBitBtnIndividual", "RzBitBtnColectiva", "RzBitBtnAjudaDecAnual"}) {
-    ligar(pagina::DeclaracaoAnual, botao, porFazer);
+    LigarBotao(pagina::DeclaracaoAnual, botao, porFazer);
   }
   connect(grelhas_[pagina::DeclaracaoAnual], &Grelha::escolhida, this, porFazer);
 
-  // The reference and code tables; the withholding brackets can only be printed.
-  for (int p = 3; p < NumeroDePaginas; ++p) {
-    if (p == 9 || p == pagina::Utilizadores || !paginasGrelha_[static_cast<std::size_t>(p)] ||
-        p == pagina::Processamentos || p == pagina::DeclaracaoAnual) {
-      continue;
-    }
+  // The reference tables.
+  for (int p = 4; p <= 17; ++p) {
+    if (p == 9 || !paginasGrelha_[static_cast<std::size_t>(p)]) continue;
     const BotoesDeTabela botoes(p);
-    for (const std::string* botao : {&botoes.editar, &botoes.inserir, &botoes.apagar}) {
-      if (QPushButton* b = paginasGrelha_[static_cast<std::size_t>(p)]->botao(botao->c_str())) {
-        b->setEnabled(p != pagina::TabelaIRT);
-      }
-      ligar(p, *botao, porFazer);
+    for (const std::string* botao :
+         {&botoes.editar, &botoes.inserir, &botoes.apagar, &botoes.imprimir}) {
+      LigarBotao(p, botao->c_str(), porFazer);
     }
-    ligar(p, botoes.imprimir, porFazer);
-    if (p != pagina::TabelaIRT)
-      connect(grelhas_[static_cast<std::size_t>(p)], &Grelha::escolhida, this, porFazer);
+    connect(grelhas_[static_cast<std::size_t>(p)], &Grelha::escolhida, this, porFazer);
   }
 }

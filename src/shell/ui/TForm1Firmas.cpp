@@ -45,3 +45,13 @@ void TForm1::CheckBoxSoFirmasAtivasClick() {
   PosicionarFirmaCorrente();
   if (PaginaActual() == pagina::Firmas) grelhas_[pagina::Firmas]->setFocus();
 }
+
+void TForm1::LigarPaginaFirmas() {
+  LigarBotao(pagina::Firmas, "RzBitBtnSeleccionar", [this] { SeleccionarFirma(); });
+  connect(grelhas_[pagina::Firmas], &Grelha::escolhida, this, &TForm1::SeleccionarFirma);
+  for (const char* botao : {"RzBitBtnEditarFirma", "RzBitBtnNovaFirma", "RzBitBtnApagarFirma",
+                            "RzBitBtnImprimirFirmas"}) {
+    LigarBotao(pagina::Firmas, botao, [this] { OpcaoPorFazer(); });
+  }
+  connect(soFirmasAtivas_, &QCheckBox::clicked, this, &TForm1::CheckBoxSoFirmasAtivasClick);
+}
