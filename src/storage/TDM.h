@@ -38,6 +38,8 @@ class TDM {
   // Copies the new-firm template to the file of the firm TableFirmas stands on.
   bool CriarFicheiroFirma();
   void FecharBasesDados();
+  // Closes the firm database, if one is open; the firm list stays.
+  void FecharFirma();
   void MostrarEstado();
   // The start-up copies of the common and test-firm templates, when the files are missing.
   void CopiarModelosIniciais();
@@ -82,7 +84,6 @@ class TDM {
   std::vector<Tabela*> TabelasComuns();
   std::vector<Tabela*> TabelasFirma();
   void LigarChamadas(Tabela& tabela);
-  void FecharFirma();
   void SemFirma();
   bool CopiarModelo(const std::string& modelo, const std::string& destino);
 
