@@ -22,6 +22,7 @@ class ProcAuto22A {
   void definirFuncionario(const DadosFuncionario& funcionario) { funcionario_ = funcionario; }
   const DadosFuncionario& funcionario() const { return funcionario_; }
   TabelaTrabalho& trabalho() { return trabalho_; }
+  const TabelaTrabalho& trabalho() const { return trabalho_; }
 
   // The quantity of a movement from the code's quantity rule and the quantity entered.
   double CalcQuantidade(int qForm, double quantidade) const;

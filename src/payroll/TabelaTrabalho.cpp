@@ -17,6 +17,19 @@ void TabelaTrabalho::acrescentar(Movimento movimento) {
   linhas_.insert(lugar, std::move(movimento));
 }
 
+void TabelaTrabalho::substituir(std::size_t indice, Movimento movimento) {
+  if (movimento.MC_ABON == linhas_.at(indice).MC_ABON) {
+    linhas_[indice] = std::move(movimento);
+    return;
+  }
+  remover(indice);
+  acrescentar(std::move(movimento));
+}
+
+void TabelaTrabalho::remover(std::size_t indice) {
+  linhas_.erase(linhas_.begin() + static_cast<std::ptrdiff_t>(indice));
+}
+
 void TabelaTrabalho::manterTipos(const std::string& tipos) {
   std::erase_if(linhas_, [&tipos](const Movimento& m) {
     return m.MC_TIPO.size() != 1 || tipos.find(m.MC_TIPO[0]) == std::string::npos;

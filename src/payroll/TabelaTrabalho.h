@@ -25,6 +25,10 @@ struct Movimento {
 class TabelaTrabalho {
  public:
   void acrescentar(Movimento movimento);
+  // Puts movimento in place of the row at indice: where the row was while the code is the
+  // same, in the code's place otherwise.
+  void substituir(std::size_t indice, Movimento movimento);
+  void remover(std::size_t indice);
   void limpar() { linhas_.clear(); }
   // Removes the rows of every kind but those listed ("ABX" keeps allowances, discounts and the
   // accumulation).
