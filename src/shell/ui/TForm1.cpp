@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "masterdata/ui/TFormFichaFuncionarios.h"
+#include "masterdata/ui/TFormNovoFuncionario.h"
 #include "shell/Definicoes.h"
 #include "shell/LegendasAngola.h"
 #include "shell/TID.h"
@@ -98,6 +100,8 @@ void TForm1::CriarDialogos() {
   FormACalcular = std::make_unique<TFormACalcular>(this);
   FormTabUsers = std::make_unique<TFormTabUsers>(*this);
   FormApagarRegisto = std::make_unique<TFormApagarRegisto>(this);
+  FormNovoFuncionario = std::make_unique<TFormNovoFuncionario>(*this);
+  FormFichaFuncionarios = std::make_unique<TFormFichaFuncionarios>(*this);
 }
 
 void TForm1::AplicarLegendasAngola() {

@@ -22,6 +22,8 @@ class QStackedWidget;
 class TDM;
 class TFormACalcular;
 class TFormApagarRegisto;
+class TFormFichaFuncionarios;
+class TFormNovoFuncionario;
 class TFormTabUsers;
 class TID;
 class TSplashScreen;
@@ -71,6 +73,9 @@ class TForm1 final : public QMainWindow {
   void EditarUtilizador();
   void InserirUtilizador();
   void ApagarUtilizador();
+  void CriarNovoFuncionario();
+  void EditarFuncionario();
+  void ApagarFuncionario();
 
   TID& Id;
   EstadoPrincipal& Estado;
@@ -80,6 +85,8 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<TFormACalcular> FormACalcular;
   std::unique_ptr<TFormTabUsers> FormTabUsers;
   std::unique_ptr<TFormApagarRegisto> FormApagarRegisto;
+  std::unique_ptr<TFormNovoFuncionario> FormNovoFuncionario;
+  std::unique_ptr<TFormFichaFuncionarios> FormFichaFuncionarios;
 
   int PaginaAnterior = -1;
   QString TituloAnterior;

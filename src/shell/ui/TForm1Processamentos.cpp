@@ -10,6 +10,5 @@ void TForm1::LigarPaginaProcessamentos() {
     LigarBotao(pagina::Processamentos, botao, porFazer);
   }
   connect(grelhas_[pagina::Processamentos], &Grelha::escolhida, this, porFazer);
-  LigarBotao(pagina::Processamentos, "RzBitBtnFichaFunc",
-             SeHouverLinhas(pagina::Processamentos, porFazer));
+  LigarBotao(pagina::Processamentos, "RzBitBtnFichaFunc", [this] { EditarFuncionario(); });
 }
