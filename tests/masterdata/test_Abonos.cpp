@@ -26,6 +26,28 @@ TEST(Abonos, CodigoProposto) {
   EXPECT_EQ(ProporCodigoAbono(99), 0);
 }
 
+TEST(Abonos, MaiorCodigoEGruposDaBaseComum) {
+  PastaTemporaria pasta;
+  BaseDados base("comum");
+  ASSERT_FALSE(base.abrir(pasta / "comum.db", "", true));
+  for (const char* nome : {"abon", "grup"}) {
+    for (const std::string& sql : SqlCriarTabela(*ProcurarTabela(EsquemaComum(), nome)))
+      ASSERT_FALSE(base.executar(sql));
+  }
+  EXPECT_EQ(MaiorCodigoAbono(base), std::nullopt);
+  EXPECT_TRUE(GruposDeAbonos(base).empty());
+
+  ASSERT_FALSE(base.executar("INSERT INTO abon (CODI, DESC) VALUES (40, 'A'), (5, 'B')"));
+  ASSERT_FALSE(base.executar("INSERT INTO grup (CODI, DESC) VALUES (31, 'IRT'), (2, NULL)"));
+  EXPECT_EQ(MaiorCodigoAbono(base), 40);
+  const std::vector<GrupoDeAbonos> grupos = GruposDeAbonos(base);
+  ASSERT_EQ(grupos.size(), 2u);
+  EXPECT_EQ(grupos[0].codigo, 2);
+  EXPECT_EQ(grupos[0].descricao, "");
+  EXPECT_EQ(grupos[1].codigo, 31);
+  EXPECT_EQ(grupos[1].descricao, "IRT");
+}
+
 TEST(Abonos, CodigoNovoComAsOmissoesDoEditor) {
   PastaTemporaria pasta;
   BaseDados base("comum");
