@@ -38,6 +38,12 @@ std::string Preencher(std::string mensagem, std::initializer_list<std::string_vi
 
 }  // namespace
 
+std::string MensagemForaDoIntervalo(double numero, const std::string& legenda, double minimo,
+                                    double maximo) {
+  return Preencher("%g não é um valor válido para o campo '%s'. Valores válidos entre %g e %g",
+                   {NumeroCurto(numero), legenda, NumeroCurto(minimo), NumeroCurto(maximo)});
+}
+
 ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores) {
   for (std::size_t i = 0; i < tabela.colunas.size() && i < valores.size(); ++i) {
     const Coluna& coluna = tabela.colunas[i];
@@ -56,11 +62,7 @@ ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores) 
       }
       const double numero = valor.comoReal();
       if (numero < minimo || numero > maximo) {
-        return {
-            ebValidacao,
-            Preencher(
-                "%g não é um valor válido para o campo '%s'. Valores válidos entre %g e %g",
-                {NumeroCurto(numero), coluna.legenda(), NumeroCurto(minimo), NumeroCurto(maximo)})};
+        return {ebValidacao, MensagemForaDoIntervalo(numero, coluna.legenda(), minimo, maximo)};
       }
     }
     if (coluna.tipo == TipoCampo::String && coluna.largura > 0 &&

@@ -10,3 +10,7 @@
 // and texts fit their width in characters. The first fault found is returned with its message
 // (code ebValidacao); a row without faults gives no error.
 ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores);
+
+// "5 não é um valor válido para o campo 'Dias'. Valores válidos entre 1 e 31"
+std::string MensagemForaDoIntervalo(double numero, const std::string& legenda, double minimo,
+                                    double maximo);

@@ -30,7 +30,7 @@ Arranque::Arranque(TID& id, bool pausas) {
   dm_ = std::make_unique<TDM>(id, estado_);
   form1_ = std::make_unique<TForm1>(id, estado_, *dm_);
   form1_->Splash = splash_.get();
-  form1_->EsperaAoAbrirFirma = pausas ? form1_->EsperaAoAbrirFirma : 0;
+  form1_->Pausas = pausas;
   dm_->AoMostrarEstado = [this](const LegendasFirma& legendas) { form1_->MostrarEstado(legendas); };
   dm_->AoActualizar = [this](const std::string& estado) {
     // An upgrade may ask questions: the splash must not cover them.

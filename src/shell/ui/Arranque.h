@@ -14,8 +14,8 @@ class TSplashScreen;
 // login panel. It owns what it creates, for the whole run.
 class Arranque final {
  public:
-  // pausas: the splash window's pauses (750 ms at start, 500 ms when a firm opens); tests and
-  // screenshots go without.
+  // pausas: the splash and progress windows' pauses (750 ms at start, 500 ms when a firm
+  // opens, those of a firm's deletion); tests and screenshots go without.
   explicit Arranque(TID& id, bool pausas = true);
   ~Arranque();
   Arranque(const Arranque&) = delete;

@@ -10,7 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "masterdata/ui/TFormFichaFirmas.h"
 #include "masterdata/ui/TFormFichaFuncionarios.h"
+#include "masterdata/ui/TFormNovaFirma.h"
 #include "masterdata/ui/TFormNovoFuncionario.h"
 #include "shell/Definicoes.h"
 #include "shell/LegendasAngola.h"
@@ -100,6 +102,8 @@ void TForm1::CriarDialogos() {
   FormACalcular = std::make_unique<TFormACalcular>(this);
   FormTabUsers = std::make_unique<TFormTabUsers>(*this);
   FormApagarRegisto = std::make_unique<TFormApagarRegisto>(this);
+  FormNovaFirma = std::make_unique<TFormNovaFirma>(DM, this);
+  FormFichaFirmas = std::make_unique<TFormFichaFirmas>(DM, this);
   FormNovoFuncionario = std::make_unique<TFormNovoFuncionario>(*this);
   FormFichaFuncionarios = std::make_unique<TFormFichaFuncionarios>(*this);
 }
@@ -143,6 +147,10 @@ void TForm1::ModoSeleccaoFirmas() {
   SuspenderDesenho(this);
   OcultarBarras();
   RetomarDesenho(this);
+}
+
+void TForm1::Pausa(int ms) {
+  Esperar(Pausas ? ms : 0);
 }
 
 void TForm1::DefinirTitulo(const QString& titulo) {

@@ -22,6 +22,8 @@ class QStackedWidget;
 class TDM;
 class TFormACalcular;
 class TFormApagarRegisto;
+class TFormFichaFirmas;
+class TFormNovaFirma;
 class TFormFichaFuncionarios;
 class TFormNovoFuncionario;
 class TFormTabUsers;
@@ -69,6 +71,9 @@ class TForm1 final : public QMainWindow {
   // Page handlers.
   void BtnLoginClick();
   void SeleccionarFirma();
+  void EditarFirmaCorrente();
+  void AbrirNovaFirma();
+  void ApagarFirmaCorrente();
   void CheckBoxSoFirmasAtivasClick();
   void EditarUtilizador();
   void InserirUtilizador();
@@ -81,10 +86,12 @@ class TForm1 final : public QMainWindow {
   EstadoPrincipal& Estado;
   TDM& DM;
   TSplashScreen* Splash = nullptr;  // shown while a firm opens
-  int EsperaAoAbrirFirma = 500;     // ms the splash stays up before the firm opens
+  bool Pausas = true;               // the splash and progress windows' pauses (off in tests)
   std::unique_ptr<TFormACalcular> FormACalcular;
   std::unique_ptr<TFormTabUsers> FormTabUsers;
   std::unique_ptr<TFormApagarRegisto> FormApagarRegisto;
+  std::unique_ptr<TFormNovaFirma> FormNovaFirma;
+  std::unique_ptr<TFormFichaFirmas> FormFichaFirmas;
   std::unique_ptr<TFormNovoFuncionario> FormNovoFuncionario;
   std::unique_ptr<TFormFichaFuncionarios> FormFichaFuncionarios;
 
@@ -118,6 +125,8 @@ class TForm1 final : public QMainWindow {
   void FormCreate();
   // The main menus, toolbar, title bar and side menu: hidden on the firm list and the login
   // page, shown (as the views say) in working mode.
+  // Waits ms milliseconds with the windows painted, when the pauses are on.
+  void Pausa(int ms);
   void OcultarBarras();
   void MostrarBarras();
   void ModoSeleccaoFirmas();

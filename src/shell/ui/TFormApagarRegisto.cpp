@@ -61,8 +61,9 @@ TFormApagarRegisto::TFormApagarRegisto(QWidget* principal)
 }
 
 bool TFormApagarRegisto::Confirmar(const QString& item, const QString& descricao,
-                                   const QString& pergunta) {
+                                   const QString& pergunta, const QString& sair) {
   pergunta_->setText(pergunta.isEmpty() ? QString::fromUtf8(PerguntaInicial) : pergunta);
+  sair_->setText(sair.isEmpty() ? QStringLiteral("&Sair") : sair);
   item_->setText(item);
   descricao_->setText(descricao);
   confirmar_->setChecked(false);

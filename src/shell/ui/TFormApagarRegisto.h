@@ -17,8 +17,10 @@ class TFormApagarRegisto final : public QDialog {
 
   explicit TFormApagarRegisto(QWidget* principal);
 
-  // True when the user ticked the box and pressed "&Apagar".
-  bool Confirmar(const QString& item, const QString& descricao, const QString& pergunta = {});
+  // True when the user ticked the box and pressed "&Apagar". sair names the button that
+  // refuses ("&Sair" unless given).
+  bool Confirmar(const QString& item, const QString& descricao, const QString& pergunta = {},
+                 const QString& sair = {});
 
  protected:
   void showEvent(QShowEvent* evento) override;
