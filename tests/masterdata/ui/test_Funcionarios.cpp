@@ -1,0 +1,262 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableView>
+#include <QtTest>
+
+#include "masterdata/ui/CampoNumero.h"
+#include "shell/ui/Grelha.h"
+#include "shell/ui/ProgramaAberto.h"
+
+class TestFuncionarios : public QObject {
+  Q_OBJECT
+
+ private:
+  template <class T = QWidget>
+  static T* Em(QWidget* dialogo, const char* nome) {
+    T* controlo = dialogo->findChild<T*>(QString::fromLatin1(nome));
+    if (!controlo) qFatal("%s", nome);
+    return controlo;
+  }
+  // The employee page of the test firm.
+  static void PaginaDeFuncionarios(ProgramaAberto& programa) {
+    programa.EntrarNaFirma();
+    programa.janela().ExecutarOpcao(102);
+  }
+  static int Contar(ProgramaAberto& programa, const std::string& sql) {
+    Instrucao contagem = programa.dm().DatabaseFirma.preparar(sql);
+    return contagem.passo() ? static_cast<int>(contagem.coluna(0).comoInteiro()) : -1;
+  }
+  // Types into a field as the user does, then leaves it.
+  static void Escrever(QWidget* ficha, const char* campo, const QString& texto) {
+    auto* numero = Em<QLineEdit>(ficha, campo);
+    numero->selectAll();
+    QTest::keyClick(numero, Qt::Key_Delete);
+    QTest::keyClicks(numero, texto);
+    QFocusEvent saida(QEvent::FocusOut);
+    QApplication::sendEvent(numero, &saida);
+  }
+  static void Escolher(QWidget* ficha, const char* lista, int codigo) {
+    auto* campo = Em<QComboBox>(ficha, lista);
+    campo->setCurrentIndex(campo->findData(codigo));
+  }
+  static QString Celula(QWidget* ficha, int linha, int coluna) {
+    auto* grelha = Em<QTableView>(ficha, "DBGridAbonos");
+    return grelha->model()->index(linha, coluna).data().toString();
+  }
+  // Opens the record of an employee of the list, runs fazer in it and leaves it.
+  static void NaFicha(ProgramaAberto& programa, int numero,
+                      const std::function<void(QWidget*)>& fazer) {
+    QVERIFY(programa.dm().TableFuncionarios.procurarChave({Valor(numero)}));
+    programa.controlo<Grelha>("DBGridEhFuncionarios")->sincronizar();
+    EsperaDeDialogo espera(fazer);
+    programa.controlo<QPushButton>("RzBitBtnEditarFunc")->click();
+    QVERIFY(espera.abriu());
+  }
+  // "&Novo Funcionário": fazer runs in the dialog; naFicha in the record it opens, if any.
+  static void Novo(ProgramaAberto& programa, const std::function<void(QWidget*)>& fazer,
+                   const std::function<void(QWidget*)>& naFicha) {
+    std::unique_ptr<EsperaDeDialogo> ficha;
+    EsperaDeDialogo dialogo([&](QWidget* d) {
+      ficha = std::make_unique<EsperaDeDialogo>(naFicha);
+      fazer(d);
+    });
+    programa.controlo<QPushButton>("RzBitBtnNovoFunc")->click();
+    QVERIFY(dialogo.abriu());
+    QVERIFY(ficha && ficha->abriu());
+  }
+
+ private slots:
+  void oPrimeiroFuncionarioCanceladoNaoDeixaAbonos() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    QVERIFY(!programa.dm().DatabaseFirma.executar(
+        "DELETE FROM func; DELETE FROM auto; DELETE FROM feri"));
+    programa.dm().TableFuncionarios.refrescar();
+
+    int proposto = -1, linhas = -1;
+    QString codigo, titulo, gravar;
+    bool navegador = true;
+    Novo(
+        programa,
+        [&](QWidget* d) {
+          proposto = Em<QSpinBox>(d, "RzSpinEditNumero")->value();
+          QTest::keyClicks(Em<QLineEdit>(d, "RzEditNome"), QStringLiteral("Rosa Kiala"));
+          QTest::keyClicks(Em<QLineEdit>(d, "RzNumericEditVencimento"), QStringLiteral("1000"));
+          Em<QPushButton>(d, "RzBitBtnInserir")->click();
+        },
+        [&](QWidget* ficha) {
+          titulo = ficha->windowTitle();
+          gravar = Em<QPushButton>(ficha, "RzBitBtnGravar")->text();
+          navegador = Em(ficha, "DBNavigator")->isVisible();
+          linhas = Em<QTableView>(ficha, "DBGridAbonos")->model()->rowCount();
+          codigo = Celula(ficha, 0, 0);
+          Em<QPushButton>(ficha, "RzBitBtnCancelar")->click();
+        });
+    QCOMPARE(proposto, 1);
+    QCOMPARE(titulo, QStringLiteral(" Ficha do Funcionário - Novo registo"));
+    QCOMPARE(gravar, QStringLiteral("&Gravar"));
+    QVERIFY(!navegador);
+    QCOMPARE(linhas, 1);
+    QCOMPARE(codigo, QStringLiteral("1"));
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM auto"), 0);
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM func"), 0);
+  }
+
+  void umNovoFuncionarioSoEGravadoComOsCamposObrigatorios() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    QString recusa;
+    bool abertaAposRecusa = false;
+    Novo(
+        programa,
+        [&](QWidget* d) {
+          QCOMPARE(Em<QSpinBox>(d, "RzSpinEditNumero")->value(), 13);
+          // A number in use is refused.
+          Em<QSpinBox>(d, "RzSpinEditNumero")->setValue(5);
+          Em<QPushButton>(d, "RzBitBtnInserir")->click();
+          QVERIFY(d->isVisible());
+          QCOMPARE(programa.interacao.mensagens.back().titulo, std::string(" Erro de duplicação"));
+          QCOMPARE(programa.interacao.mensagens.back().texto,
+                   std::string("Já existe um funcionário com o numero 5"));
+          Em<QSpinBox>(d, "RzSpinEditNumero")->setValue(20);
+          QTest::keyClicks(Em<QLineEdit>(d, "RzNumericEditVencimento"), QStringLiteral("1000"));
+          QTest::keyClicks(Em<QLineEdit>(d, "RzNumericEditAlimentacao"), QStringLiteral("500"));
+          Em<QPushButton>(d, "RzBitBtnInserir")->click();
+        },
+        [&](QWidget* ficha) {
+          Em<QPushButton>(ficha, "RzBitBtnGravar")->click();
+          abertaAposRecusa = ficha->isVisible();
+          recusa = QString::fromStdString(programa.interacao.mensagens.back().texto);
+          Em<QComboBox>(ficha, "RzDBComboBoxCASA")->setCurrentIndex(0);
+          Escrever(ficha, "RzDBNumericEditTITU", QStringLiteral("1"));
+          for (const char* lista : {"RzDBLookupComboBoxC_CATE", "RzDBLookupComboBoxC_HABI",
+                                    "RzDBLookupComboBoxC_PROF", "RzDBLookupComboBoxC_SITU"}) {
+            Em<QComboBox>(ficha, lista)->setCurrentIndex(0);
+          }
+          Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
+          QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text(), QStringLiteral("5,77 €"));
+          QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditVENC")->text(),
+                   QStringLiteral("1 000,00 €"));
+          Em<QPushButton>(ficha, "RzBitBtnGravar")->click();
+        });
+    QVERIFY(abertaAposRecusa);
+    QCOMPARE(recusa, QStringLiteral("O campo 'Casado' tem de ter um valor"));
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM func WHERE CODI = 20 AND HORA = 5.77"), 1);
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM auto WHERE C_FUNC = 20"), 2);
+    QCOMPARE(programa.controlo<Grelha>("DBGridEhFuncionarios")->model()->rowCount(), 13);
+  }
+
+  void oSalarioHoraVemDoVencimentoESoQuandoNaoHa() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    QString horaExistente, horaCalculada, titulo, gravar, depoisDeCancelar;
+    bool cancelar = false;
+    NaFicha(programa, 4, [&](QWidget* ficha) {
+      QCOMPARE(ficha->windowTitle(), QStringLiteral(" Ficha do Funcionário - Consulta de registo"));
+      QCOMPARE(Em<QPushButton>(ficha, "RzBitBtnGravar")->text(), QStringLiteral("&Sair"));
+      QVERIFY(!Em<QPushButton>(ficha, "RzBitBtnCancelar")->isEnabled());
+      Escrever(ficha, "RzDBNumericEditVENC", QStringLiteral("1000"));
+      Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
+      horaExistente = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
+      Escrever(ficha, "RzDBNumericEditHORA", QString());
+      Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
+      horaCalculada = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
+      titulo = ficha->windowTitle();
+      gravar = Em<QPushButton>(ficha, "RzBitBtnGravar")->text();
+      cancelar = Em<QPushButton>(ficha, "RzBitBtnCancelar")->isEnabled();
+      // Escape while editing cancels the changes and the record stays open.
+      QTest::keyClick(ficha, Qt::Key_Escape);
+      QVERIFY(ficha->isVisible());
+      depoisDeCancelar = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
+      QCOMPARE(ficha->windowTitle(), QStringLiteral(" Ficha do Funcionário - Consulta de registo"));
+    });
+    QCOMPARE(horaExistente, QStringLiteral("629,37 €"));
+    QCOMPARE(horaCalculada, QStringLiteral("5,77 €"));
+    QCOMPARE(titulo, QStringLiteral(" Ficha do Funcionário - Edição de registo"));
+    QCOMPARE(gravar, QStringLiteral("&Gravar"));
+    QVERIFY(cancelar);
+    QCOMPARE(depoisDeCancelar, QStringLiteral("629,37 €"));
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM func WHERE CODI = 4 AND HORA = 629.37"), 1);
+  }
+
+  void osCamposDoBancoSeguemOMeioDePagamento() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    NaFicha(programa, 1, [&](QWidget* ficha) {
+      auto* banco = Em<QLineEdit>(ficha, "RzDBEditBANC");
+      auto* nib = Em<QLineEdit>(ficha, "RzDBEditCONT");
+      QVERIFY(banco->isEnabled());
+      for (int meio : {1, 2}) {
+        Escolher(ficha, "RzDBLookupComboBoxC_PAGA", meio);
+        QVERIFY(!banco->isEnabled());
+        QVERIFY(!nib->isEnabled());
+        QCOMPARE(banco->text(), QStringLiteral("BAI"));
+        QCOMPARE(nib->text(), QStringLiteral("004000010234567890105"));
+      }
+      Escolher(ficha, "RzDBLookupComboBoxC_PAGA", 3);
+      QVERIFY(banco->isEnabled());
+      QCOMPARE(ficha->windowTitle(), QStringLiteral(" Ficha do Funcionário - Edição de registo"));
+    });
+    // Closed without saving: nothing changed.
+    QCOMPARE(Contar(programa, "SELECT C_PAGA FROM func WHERE CODI = 1"), 3);
+  }
+
+  void aRegraDeQuantidade3MostraOsDiasDaFirma() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    TDM& dm = programa.dm();
+    QVERIFY(!dm.DatabaseFirma.executar("UPDATE auto SET QUAN = 7 WHERE C_FUNC = 1 AND C_ABON = 1"));
+    QVERIFY(!dm.DatabaseComum.executar("UPDATE firm SET DIA_VENC = 24 WHERE CODI = '999'"));
+    dm.TableFirmas.refrescar();
+    NaFicha(programa, 1, [&](QWidget* ficha) {
+      QCOMPARE(Celula(ficha, 0, 0), QStringLiteral("1"));
+      QCOMPARE(Celula(ficha, 0, 1), QStringLiteral("Vencimento Base"));
+      QCOMPARE(Celula(ficha, 0, 2), QStringLiteral("24,00"));
+      QCOMPARE(Celula(ficha, 0, 3), QStringLiteral("25 000,00"));
+      QCOMPARE(Celula(ficha, 0, 4), QStringLiteral("600 000,00"));
+      // A user-given unit value beside it: code 6, one unit of 120 000.
+      QCOMPARE(Celula(ficha, 2, 0), QStringLiteral("6"));
+      QCOMPARE(Celula(ficha, 2, 4), QStringLiteral("120 000,00"));
+      QCOMPARE(Em<QLabel>(ficha, "RzLabelTaxFixIRS")->text(), QStringLiteral("Taxa Fixa de IRT :"));
+      QCOMPARE(Em<QLabel>(ficha, "RzLabelCenSegSoc")->text(), QStringLiteral("INSS de :"));
+    });
+  }
+
+  void apagarUmFuncionarioLevaSoOQueEDele() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    TDM& dm = programa.dm();
+    for (int funcionario : {2, 3}) {
+      QVERIFY(!dm.DatabaseFirma.executar(
+          "INSERT INTO proc (C_FUNC, DATA, C_ABON, C_TIPO, TOTA) VALUES (?, 41121, 1, 'A', 9)",
+          {Valor(funcionario)}));
+      QVERIFY(!dm.DatabaseFirma.executar(
+          "INSERT INTO rend (C_FUNC, ANO, C_REND) VALUES (?, 2012, 1)", {Valor(funcionario)}));
+    }
+    QVERIFY(dm.TableFuncionarios.procurarChave({Valor(2)}));
+    programa.controlo<Grelha>("DBGridEhFuncionarios")->sincronizar();
+    QString item;
+    EsperaDeDialogo espera([&](QWidget* d) {
+      item = Em<QLabel>(d, "RzLabelItem")->text();
+      QVERIFY(!Em<QPushButton>(d, "RzBitBtnApagar")->isEnabled());
+      Em<QCheckBox>(d, "RzCheckBoxConfirm")->setChecked(true);
+      Em<QPushButton>(d, "RzBitBtnApagar")->click();
+    });
+    programa.controlo<QPushButton>("RzBitBtnApagarFunc")->click();
+    QVERIFY(espera.abriu());
+    QCOMPARE(item, QStringLiteral("Funcionário Nº 2"));
+    for (const char* tabela : {"auto", "feri", "proc", "rend"}) {
+      QCOMPARE(
+          Contar(programa, std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE C_FUNC = 2"), 0);
+    }
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM proc WHERE C_FUNC = 3"), 1);
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM rend WHERE C_FUNC = 3"), 1);
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM auto WHERE C_FUNC = 3"), 3);
+    QCOMPARE(programa.controlo<Grelha>("DBGridEhFuncionarios")->model()->rowCount(), 11);
+  }
+};
+
+QTEST_MAIN(TestFuncionarios)
+#include "test_Funcionarios.moc"
