@@ -14,8 +14,6 @@
 #include "masterdata/ui/TFormFichaFuncionarios.h"
 #include "masterdata/ui/TFormNovaFirma.h"
 #include "masterdata/ui/TFormNovoFuncionario.h"
-#include "masterdata/ui/TFormFichaFuncionarios.h"
-#include "masterdata/ui/TFormNovoFuncionario.h"
 #include "shell/Definicoes.h"
 #include "shell/LegendasAngola.h"
 #include "shell/TID.h"
@@ -104,8 +102,6 @@ void TForm1::CriarDialogos() {
   FormACalcular = std::make_unique<TFormACalcular>(this);
   FormTabUsers = std::make_unique<TFormTabUsers>(*this);
   FormApagarRegisto = std::make_unique<TFormApagarRegisto>(this);
-  FormNovoFuncionario = std::make_unique<TFormNovoFuncionario>(*this);
-  FormFichaFuncionarios = std::make_unique<TFormFichaFuncionarios>(*this);
   FormNovaFirma = std::make_unique<TFormNovaFirma>(DM, this);
   FormFichaFirmas = std::make_unique<TFormFichaFirmas>(DM, this);
   FormNovoFuncionario = std::make_unique<TFormNovoFuncionario>(*this);

@@ -22,8 +22,6 @@ class QStackedWidget;
 class TDM;
 class TFormACalcular;
 class TFormApagarRegisto;
-class TFormFichaFuncionarios;
-class TFormNovoFuncionario;
 class TFormFichaFirmas;
 class TFormNovaFirma;
 class TFormFichaFuncionarios;
@@ -92,8 +90,6 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<TFormACalcular> FormACalcular;
   std::unique_ptr<TFormTabUsers> FormTabUsers;
   std::unique_ptr<TFormApagarRegisto> FormApagarRegisto;
-  std::unique_ptr<TFormNovoFuncionario> FormNovoFuncionario;
-  std::unique_ptr<TFormFichaFuncionarios> FormFichaFuncionarios;
   std::unique_ptr<TFormNovaFirma> FormNovaFirma;
   std::unique_ptr<TFormFichaFirmas> FormFichaFirmas;
   std::unique_ptr<TFormNovoFuncionario> FormNovoFuncionario;

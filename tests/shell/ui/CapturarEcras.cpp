@@ -40,5 +40,12 @@ int main(int argc, char** argv) {
   feito = Capturar(janela, pasta, "firmas") && feito;
   programa.controlo<QPushButton>("RzBitBtnSeleccionar")->click();
   feito = Capturar(janela, pasta, "processamentos") && feito;
+  {
+    // The record of the first sample employee, from the processing page.
+    EsperaDeDialogo espera(
+        [&](QWidget* ficha) { feito = Capturar(*ficha, pasta, "funcionario") && feito; });
+    programa.controlo<QPushButton>("RzBitBtnFichaFunc")->click();
+    feito = espera.abriu() && feito;
+  }
   return feito ? 0 : 1;
 }
