@@ -1,22 +1,15 @@
 #include "masterdata/ui/TFormFichaFirmas.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "masterdata/Firmas.h"
-#include "masterdata/ui/CampoNumero.h"
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
-#include "shell/ui/CampoData.h"
 #include "shell/ui/Janelas.h"
 #include "storage/TDM.h"
 #include "storage/Validacao.h"
@@ -39,64 +32,6 @@ constexpr Limite LimitesDaFirma[] = {
     {"NPES", "Número de pessoas ao serviço", 0, 999999},
     {"ANOC", "Ano de constituição da empresa", 1800, 2100},
 };
-
-// A form of labelled fields, each field bound to a column of the row the bindings follow.
-class Campos {
- public:
-  // Fields are named prefixo + column ("DBEditNOME").
-  Campos(LigacoesDaFicha& ligacoes, QWidget* pai, QString prefixo = QStringLiteral("DBEdit"))
-      : ligacoes_(ligacoes), pai_(pai), prefixo_(std::move(prefixo)), disposicao_(new QFormLayout) {
-    disposicao_->setLabelAlignment(Qt::AlignRight);
-  }
-
-  QFormLayout* disposicao() const { return disposicao_; }
-
-  QLineEdit* texto(const char* legenda, const char* coluna) {
-    auto* campo = new QLineEdit(pai_);
-    return acrescentar(legenda, coluna, campo);
-  }
-  CampoNumero* numero(const char* legenda, const char* coluna, int casas,
-                      const QString& unidade = {}) {
-    auto* campo = new CampoNumero(casas, unidade, pai_);
-    return acrescentar(legenda, coluna, campo);
-  }
-  CampoData* data(const char* legenda, const char* coluna) {
-    auto* campo = new CampoData(pai_);
-    return acrescentar(legenda, coluna, campo);
-  }
-
- private:
-  template <class T>
-  T* acrescentar(const char* legenda, const char* coluna, T* campo) {
-    campo->setObjectName(prefixo_ + QString::fromLatin1(coluna));
-    auto* rotulo = new QLabel(QString::fromUtf8(legenda), pai_);
-    rotulo->setObjectName(QStringLiteral("RzLabel") + QString::fromLatin1(coluna));
-    rotulo->setBuddy(campo);
-    disposicao_->addRow(rotulo, campo);
-    ligacoes_.ligar(campo, coluna);
-    return campo;
-  }
-
-  LigacoesDaFicha& ligacoes_;
-  QWidget* pai_;
-  QString prefixo_;
-  QFormLayout* disposicao_;
-};
-
-QGroupBox* Grupo(const char* titulo, QLayout* conteudo, QWidget* pai) {
-  auto* grupo = new QGroupBox(QString::fromUtf8(titulo), pai);
-  grupo->setLayout(conteudo);
-  return grupo;
-}
-
-void Morada(Campos& campos) {
-  campos.texto("Morada :", "MORA");
-  campos.texto("Localidade :", "LOCA");
-  campos.texto("Código Postal :", "CODP");
-  campos.texto("Distrito :", "DIST");
-  campos.texto("Concelho :", "CONC");
-  campos.texto("Freguesia :", "FREG");
-}
 
 }  // namespace
 
@@ -145,130 +80,6 @@ TFormFichaFirmas::TFormFichaFirmas(TDM& dm, QWidget* principal)
   connect(paginas_, &QTabWidget::currentChanged, this, &TFormFichaFirmas::MudarDePagina);
   connect(gravar_, &QPushButton::clicked, this, &TFormFichaFirmas::GravarClick);
   connect(cancelar_, &QPushButton::clicked, this, &TFormFichaFirmas::CancelarClick);
-}
-
-QWidget* TFormFichaFirmas::CriarFichaPrincipal() {
-  auto* pagina = new QWidget(this);
-  pagina->setObjectName(QStringLiteral("TabSheetPrincipal"));
-  Campos principal(firma_, pagina);
-  principal.texto("Firma :", "CODI")->setReadOnly(true);
-  principal.texto("Nome :", "NOME");
-  principal.texto("Nº de Pessoa Colectiva :", "NFiscal");
-  principal.data("Data de processamento :", "DAT_PROC");
-  principal.numero("Dias de vencimento :", "DIA_VENC", 1);
-  principal.numero("Dias de alimentação :", "DIA_ALIM", 1);
-  principal.numero("Valor de uma diuturnidade :", "VAL_DIUT", 2, QStringLiteral("€"));
-  principal.numero("Cessão de contratos (dias) :", "DIA_ANTE", 0);
-  principal.numero("Número de pessoas ao serviço  na ultima semana de Outubro :", "NPES", 0);
-  principal.numero("Ano de constituição da empresa :", "ANOC", 0);
-  ativa_->setObjectName(QStringLiteral("DBCheckBoxAtiva"));
-  principal.disposicao()->addRow(QString(), ativa_);
-
-  Campos contactos(firma_, pagina);
-  contactos.texto(" Pessoa a contactar :", "Contacto");
-  contactos.texto("Telefone :", "TELF");
-  contactos.texto("Telemovel :", "Telemovel");
-  contactos.texto("Fax :", "TLFX");
-  contactos.texto(" E-Mail :", "EMail");
-  Campos fiscais(firma_, pagina);
-  fiscais.texto("NIF do representante legal :", "NIF_Rep");
-  fiscais.texto("NIF do técnico oficial de contas :", "NIF_TOC");
-
-  auto* direita = new QVBoxLayout;
-  direita->addWidget(Grupo(" Contactos ", contactos.disposicao(), pagina));
-  direita->addWidget(Grupo(" Números de Identificação Fiscal ", fiscais.disposicao(), pagina));
-  direita->addStretch();
-  auto* disposicao = new QHBoxLayout(pagina);
-  disposicao->addLayout(principal.disposicao());
-  disposicao->addLayout(direita);
-  return pagina;
-}
-
-QWidget* TFormFichaFirmas::CriarDadosComplementares() {
-  auto* pagina = new QWidget(this);
-  pagina->setObjectName(QStringLiteral("TabSheetComplementares"));
-  Campos sede(firma_, pagina);
-  Morada(sede);
-  sede.texto("Código de Distrito / Concelho / Freguesia (QP) :", "CodDisConFre");
-  Campos contas(firma_, pagina);
-  contas.texto("Débito Gerentes :", "DPOCG");
-  contas.texto("Débito Pessoal :", "DPOCP");
-  contas.texto("Crédito Gerentes :", "CPOCG");
-  contas.texto("Crédito Pessoal :", "CPOCP");
-  Campos outros(firma_, pagina);
-  outros.texto("Associação patronal (código e descrição) :", "INSC");
-  outros.texto("Actividade principal (código e descrição) :", "PRIN");
-  outros.texto("Natureza juridica (código e descrição) :", "JURI");
-  outros.numero("Volume de vendas :", "VEND", 2, QStringLiteral("€"));
-  Campos capital(firma_, pagina);
-  capital.numero("Capital social :", "CAPI", 2, QStringLiteral("€"));
-  capital.numero("Privado nacional :", "CAPI_N", 1, QStringLiteral("%"));
-  capital.numero("Estrangeiro :", "CAPI_E", 1, QStringLiteral("%"));
-  capital.numero("Público :", "CAPI_P", 1, QStringLiteral("%"));
-
-  auto* esquerda = new QVBoxLayout;
-  esquerda->addWidget(Grupo(" Localização da Sede ", sede.disposicao(), pagina));
-  esquerda->addWidget(Grupo(" Contas da Contabilidade ", contas.disposicao(), pagina));
-  auto* direita = new QVBoxLayout;
-  direita->addWidget(Grupo(" Outros Dados ", outros.disposicao(), pagina));
-  direita->addWidget(Grupo(" Capital Social ", capital.disposicao(), pagina));
-  auto* disposicao = new QHBoxLayout(pagina);
-  disposicao->addLayout(esquerda);
-  disposicao->addLayout(direita);
-  return pagina;
-}
-
-QWidget* TFormFichaFirmas::CriarSede() {
-  auto* pagina = new QWidget(this);
-  pagina->setObjectName(QStringLiteral("TabSheetSede"));
-  Campos morada(sede_, pagina, QStringLiteral("DBEditSede"));
-  Morada(morada);
-  morada.texto("Telefone :", "TELF");
-  morada.texto("Fax :", "TLFX");
-  morada.texto("Código de Distrito / Concelho / Freguesia (QP) :", "CodDisConFre");
-  Campos outros(sede_, pagina, QStringLiteral("DBEditSede"));
-  outros.texto("Repartição de Finanças :", "F_CODI");
-  outros.texto("", "F_DESC");
-  outros.texto("Instituição INSS :", "SEGS");
-  outros.texto("Numero de Contribuinte INSS :", "NCONTRIB");
-  outros.texto("Actividade principal :", "PRIN");
-  outros.numero("Número de pessoas ao serviço na ultima semana de Outubro :", "NPES", 0);
-  outros.data("Data de inicio de eficacia da ultima tabela salarial :", "UL_TAB_SAL");
-  // The Angola captions name these two labels.
-  pagina->findChild<QLabel*>(QStringLiteral("RzLabelSEGS"))
-      ->setObjectName(QStringLiteral("RzLabelInsSegSoc"));
-  pagina->findChild<QLabel*>(QStringLiteral("RzLabelNCONTRIB"))
-      ->setObjectName(QStringLiteral("RzLabelConSegSoc"));
-
-  auto* disposicao = new QHBoxLayout(pagina);
-  disposicao->addWidget(Grupo(" Morada ", morada.disposicao(), pagina));
-  disposicao->addWidget(Grupo(" Outros Dados ", outros.disposicao(), pagina));
-  return pagina;
-}
-
-QWidget* TFormFichaFirmas::CriarNavegador() {
-  auto* navegador = new QWidget(this);
-  navegador->setObjectName(QStringLiteral("RzDBNavigator1"));
-  auto* botoes = new QHBoxLayout(navegador);
-  botoes->setContentsMargins(0, 0, 0, 0);
-  const struct {
-    const char* nome;
-    const char* seta;
-    bool (Tabela::*mover)();
-  } movimentos[] = {{"Primeiro", "|<", &Tabela::primeiro},
-                    {"Anterior", "<", &Tabela::anterior},
-                    {"Seguinte", ">", &Tabela::proximo},
-                    {"Ultimo", ">|", &Tabela::ultimo}};
-  for (const auto& movimento : movimentos) {
-    auto* botao = new QPushButton(QString::fromLatin1(movimento.seta), navegador);
-    botao->setObjectName(QStringLiteral("RzDBNavigator1") + QString::fromLatin1(movimento.nome));
-    botao->setAutoDefault(false);
-    botao->setMaximumWidth(36);
-    botoes->addWidget(botao);
-    connect(botao, &QPushButton::clicked, this,
-            [this, mover = movimento.mover] { Navegar(mover); });
-  }
-  return navegador;
 }
 
 void TFormFichaFirmas::Mostrar() {
