@@ -32,6 +32,7 @@ namespace pagina {
 inline constexpr int Vazia = 0;
 inline constexpr int Firmas = 1;
 inline constexpr int Funcionarios = 2;
+inline constexpr int Abonos = 3;
 inline constexpr int Grupos = 18;
 inline constexpr int Utilizadores = 19;
 inline constexpr int Processamentos = 20;

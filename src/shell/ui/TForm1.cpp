@@ -14,6 +14,8 @@
 #include "masterdata/ui/TFormFichaFuncionarios.h"
 #include "masterdata/ui/TFormNovaFirma.h"
 #include "masterdata/ui/TFormNovoFuncionario.h"
+#include "masterdata/ui/TFormTabAbonos.h"
+#include "masterdata/ui/TFormTabGrupos.h"
 #include "shell/Definicoes.h"
 #include "shell/LegendasAngola.h"
 #include "shell/TID.h"
@@ -106,6 +108,8 @@ void TForm1::CriarDialogos() {
   FormFichaFirmas = std::make_unique<TFormFichaFirmas>(DM, this);
   FormNovoFuncionario = std::make_unique<TFormNovoFuncionario>(*this);
   FormFichaFuncionarios = std::make_unique<TFormFichaFuncionarios>(*this);
+  FormTabAbonos = std::make_unique<TFormTabAbonos>(*this);
+  FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
 }
 
 void TForm1::AplicarLegendasAngola() {

@@ -26,6 +26,8 @@ class TFormFichaFirmas;
 class TFormNovaFirma;
 class TFormFichaFuncionarios;
 class TFormNovoFuncionario;
+class TFormTabAbonos;
+class TFormTabGrupos;
 class TFormTabUsers;
 class TID;
 class TSplashScreen;
@@ -81,6 +83,10 @@ class TForm1 final : public QMainWindow {
   void CriarNovoFuncionario();
   void EditarFuncionario();
   void ApagarFuncionario();
+  void InserirAbono();
+  void EditarAbono();
+  void ApagarAbono();
+  void EditarGrupo();
 
   TID& Id;
   EstadoPrincipal& Estado;
@@ -94,6 +100,8 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<TFormFichaFirmas> FormFichaFirmas;
   std::unique_ptr<TFormNovoFuncionario> FormNovoFuncionario;
   std::unique_ptr<TFormFichaFuncionarios> FormFichaFuncionarios;
+  std::unique_ptr<TFormTabAbonos> FormTabAbonos;
+  std::unique_ptr<TFormTabGrupos> FormTabGrupos;
 
   int PaginaAnterior = -1;
   QString TituloAnterior;

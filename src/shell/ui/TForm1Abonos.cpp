@@ -2,24 +2,77 @@
 
 #include <QPushButton>
 
+#include "masterdata/ui/TFormTabAbonos.h"
+#include "masterdata/ui/TFormTabGrupos.h"
+#include "shell/Interacao.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/PaginaGrelha.h"
 #include "shell/ui/TForm1.h"
+#include "shell/ui/TFormApagarRegisto.h"
+#include "storage/TDM.h"
+
+namespace {
+
+// After an editor or a deletion: the grid shows the table as it now is, where its cursor stands.
+void VoltarAGrelha(Grelha* grelha) {
+  grelha->recarregar();
+  grelha->setFocus();
+}
+
+}  // namespace
 
 void TForm1::LigarPaginasDeAbonos() {
-  const auto porFazer = [this] { OpcaoPorFazer(); };
-  for (int p : {3, pagina::Grupos, pagina::TabelaIRT}) {
-    const BotoesDeTabela botoes(p);
-    for (const std::string* botao : {&botoes.editar, &botoes.inserir, &botoes.apagar}) {
-      // The withholding brackets can only be printed.
-      if (QPushButton* b = paginasGrelha_[static_cast<std::size_t>(p)]->botao(botao->c_str())) {
-        b->setEnabled(p != pagina::TabelaIRT);
-      }
-      LigarBotao(p, botao->c_str(), porFazer);
-    }
-    LigarBotao(p, botoes.imprimir.c_str(), porFazer);
-    if (p != pagina::TabelaIRT) {
-      connect(grelhas_[static_cast<std::size_t>(p)], &Grelha::escolhida, this, porFazer);
-    }
+  const BotoesDeTabela abonos(pagina::Abonos);
+  LigarBotao(pagina::Abonos, abonos.inserir.c_str(), [this] { InserirAbono(); });
+  LigarBotao(pagina::Abonos, abonos.editar.c_str(),
+             SeHouverLinhas(pagina::Abonos, [this] { EditarAbono(); }));
+  connect(grelhas_[pagina::Abonos], &Grelha::escolhida, this,
+          SeHouverLinhas(pagina::Abonos, [this] { EditarAbono(); }));
+  LigarBotao(pagina::Abonos, abonos.apagar.c_str(),
+             SeHouverLinhas(pagina::Abonos, [this] { ApagarAbono(); }));
+
+  const BotoesDeTabela grupos(pagina::Grupos);
+  LigarBotao(pagina::Grupos, grupos.editar.c_str(),
+             SeHouverLinhas(pagina::Grupos, [this] { EditarGrupo(); }));
+  connect(grelhas_[pagina::Grupos], &Grelha::escolhida, this,
+          SeHouverLinhas(pagina::Grupos, [this] { EditarGrupo(); }));
+
+  // The withholding brackets can only be printed.
+  const BotoesDeTabela escaloes(pagina::TabelaIRT);
+  for (const std::string* botao : {&escaloes.editar, &escaloes.inserir, &escaloes.apagar}) {
+    paginasGrelha_[pagina::TabelaIRT]->botao(botao->c_str())->setEnabled(false);
   }
+
+  // The printed listings are the grid tools' part.
+  const auto porFazer = [this] { OpcaoPorFazer(); };
+  for (int p : {pagina::Abonos, pagina::Grupos, pagina::TabelaIRT}) {
+    LigarBotao(p, BotoesDeTabela(p).imprimir.c_str(), porFazer);
+  }
+}
+
+void TForm1::InserirAbono() {
+  ModoInsercao = true;
+  FormTabAbonos->Mostrar();
+  VoltarAGrelha(grelhas_[pagina::Abonos]);
+}
+
+void TForm1::EditarAbono() {
+  ModoInsercao = false;
+  FormTabAbonos->Mostrar();
+  VoltarAGrelha(grelhas_[pagina::Abonos]);
+}
+
+void TForm1::ApagarAbono() {
+  Tabela& abonos = DM.TableAbonos;
+  if (FormApagarRegisto->Confirmar(
+          QStringLiteral("Código ") + QString::fromStdString(abonos.texto("CODI")),
+          QString::fromStdString(abonos.texto("DESC")))) {
+    if (abonos.apagar()) SinalAviso();
+  }
+  VoltarAGrelha(grelhas_[pagina::Abonos]);
+}
+
+void TForm1::EditarGrupo() {
+  FormTabGrupos->Mostrar();
+  VoltarAGrelha(grelhas_[pagina::Grupos]);
 }

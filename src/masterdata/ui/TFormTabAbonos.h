@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "masterdata/ui/LigacoesDaFicha.h"
+
+class CampoNumero;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class Tabela;
+class TForm1;
+
+// The allowance and absence code editor: a new code, or the current one of the codes page with
+// a navigator, as the main window's ModoInsercao says.
+class TFormTabAbonos final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFormTabAbonos(TForm1& principal);
+
+  // True when the code was saved.
+  bool Mostrar();
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objecto, QEvent* evento) override;
+  // Every way out but "&Gravar" (the close box too) drops the row's edits.
+  void reject() override;
+
+ private:
+  Tabela& Abonos() const;
+  QWidget* CriarNavegador();
+  void Dispor();
+  // The tick boxes of the deductions a line counts in, bound to their columns.
+  QCheckBox* Marca(const char* nome, const char* legenda, const char* coluna, QWidget* parent);
+  void FormShow();
+  void CarregarGrupos();
+  // Shows the current row and applies the rules that follow it.
+  void MostrarRegisto();
+  void RzDBLookupComboBoxGrupoExit();
+  // ISEN only for exemption rule 1; the special-tax box only for group 5.
+  void ExaminarRegras();
+  void Navegar(bool (Tabela::*mover)());
+  void RzBitBtnGravarClick();
+  void RzBitBtnCancelarClick();
+
+  TForm1& principal_;
+  LigacoesDaFicha campos_;
+  std::vector<std::pair<QCheckBox*, std::string>> marcas_;  // and their columns
+  QLabel* titulo_;
+  QLabel* novo_;
+  QSpinBox* codigo_;
+  QComboBox* grupo_;
+  QLineEdit* tipo_;
+  CampoNumero* isento_;
+  QCheckBox* especial_;
+  QWidget* navegador_;
+  QPushButton* gravar_;
+  QPushButton* cancelar_;
+};
