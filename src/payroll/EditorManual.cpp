@@ -99,6 +99,12 @@ ErroBD EditorManual::Carregar() {
   funcionario_ = funcionario.CODI;
   nome_ = funcionario.NOME;
   data_ = estado_.DataProcessamento;
+  // Movements stored without a date would belong to no processing at all.
+  if (data_.porDefinir()) {
+    return {ebOutro,
+            "Não há uma data de processamento escolhida: processe primeiro o mês ou escolha um "
+            "dos processamentos efectuados."};
+  }
   if (!dm_.TableFirmas.localizar("CODI", Valor(estado_.FirmaCorrente))) {
     return {ebOutro, "A firma " + estado_.FirmaCorrente + " não está na tabela de firmas."};
   }

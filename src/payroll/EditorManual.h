@@ -50,7 +50,7 @@ class EditorManual {
   std::string Descricao(int codigo) const;
 
   // Loads the data module's current employee: the stored movements of the processing date
-  // and the month's accumulation.
+  // and the month's accumulation. Refused when no processing date is set.
   ErroBD Carregar();
 
   int funcionario() const { return funcionario_; }

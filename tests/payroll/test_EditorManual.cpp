@@ -348,6 +348,15 @@ TEST_F(EditorManualTest, FuncionarioSemProcessamentoComecaVazioEOCriaAoSair) {
   EXPECT_EQ(Guardados(1).size(), 9u);
 }
 
+TEST_F(EditorManualTest, SemDataDeProcessamentoNaoAbre) {
+  estado.DataProcessamento = Data();
+  EditorManual e(*dm, estado);
+  const ErroBD erro = e.Carregar();
+  EXPECT_TRUE(erro);
+  EXPECT_NE(erro.mensagem.find("data de processamento"), std::string::npos);
+  EXPECT_TRUE(e.visiveis().empty());
+}
+
 TEST_F(EditorManualTest, ObservacoesGravadasLogoNumaLinhaPorData) {
   EditorManual& e = Editor();
   EXPECT_EQ(e.Observacoes(), "");

@@ -16,6 +16,7 @@
 #include "masterdata/ui/TFormNovoFuncionario.h"
 #include "masterdata/ui/TFormTabAbonos.h"
 #include "masterdata/ui/TFormTabGrupos.h"
+#include "payroll/ui/TFormProcManual.h"
 #include "shell/Definicoes.h"
 #include "shell/LegendasAngola.h"
 #include "shell/TID.h"
@@ -108,6 +109,7 @@ void TForm1::CriarDialogos() {
   FormFichaFirmas = std::make_unique<TFormFichaFirmas>(DM, this);
   FormNovoFuncionario = std::make_unique<TFormNovoFuncionario>(*this);
   FormFichaFuncionarios = std::make_unique<TFormFichaFuncionarios>(*this);
+  RegistarProcessamentoManual(*this, [this] { MostrarDialogo("TFormRecibos"); });
   FormTabAbonos = std::make_unique<TFormTabAbonos>(*this);
   FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
 }

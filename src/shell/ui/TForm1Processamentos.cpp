@@ -5,10 +5,15 @@
 
 void TForm1::LigarPaginaProcessamentos() {
   const auto porFazer = [this] { OpcaoPorFazer(); };
-  for (const char* botao :
-       {"RzBitBtnProcManual", "RzBitBtnProcAuto", "RzBitBtnProcEfectuados", "RzBitBtnAjudaProc"}) {
+  for (const char* botao : {"RzBitBtnProcAuto", "RzBitBtnProcEfectuados", "RzBitBtnAjudaProc"}) {
     LigarBotao(pagina::Processamentos, botao, porFazer);
   }
-  connect(grelhas_[pagina::Processamentos], &Grelha::escolhida, this, porFazer);
+  // The editor moves the employee cursor with its navigator; the grid follows it back.
+  const auto manual = SeHouverLinhas(pagina::Processamentos, [this] {
+    MostrarDialogo("TFormProcManual");
+    grelhas_[pagina::Processamentos]->sincronizar();
+  });
+  LigarBotao(pagina::Processamentos, "RzBitBtnProcManual", manual);
+  connect(grelhas_[pagina::Processamentos], &Grelha::escolhida, this, manual);
   LigarBotao(pagina::Processamentos, "RzBitBtnFichaFunc", [this] { EditarFuncionario(); });
 }

@@ -1,5 +1,6 @@
-// Renders the login page, the firm list and the processing page to PNG files, offscreen, over
-// a fresh program folder, so that the look can be checked without a display.
+// Renders the login page, the firm list, the processing page and the manual editor to PNG
+// files, offscreen, over a fresh program folder, so that the look can be checked without a
+// display.
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <cstdio>
 
 #include "ProgramaAberto.h"
+#include "payroll/Processamento.h"
 #include "shell/ui/Aparencia.h"
+#include "shell/ui/Grelha.h"
 
 namespace {
 
@@ -45,6 +48,23 @@ int main(int argc, char** argv) {
     EsperaDeDialogo espera(
         [&](QWidget* ficha) { feito = Capturar(*ficha, pasta, "funcionario") && feito; });
     programa.controlo<QPushButton>("RzBitBtnFichaFunc")->click();
+    feito = espera.abriu() && feito;
+  }
+
+  // The manual editor of the first sample employee, once the month is processed.
+  TDM& dm = programa.dm();
+  const ResultadoProcessamento mes = ProcessamentoAutomatico(
+      dm, janela.Estado, PedidoAutomaticoPorOmissao(dm, janela.Estado, programa.id().DataTrabalho),
+      [](const std::string&) {});
+  feito = !mes.erro && feito;
+  dm.TableFuncionarios.primeiro();
+  programa.controlo<Grelha>("DBGridEhProcessamentos")->recarregar();
+  {
+    EsperaDeDialogo espera([&](QWidget* editor) {
+      editor->resize(900, 640);
+      feito = Capturar(*editor, pasta, "processamento-manual") && feito;
+    });
+    programa.controlo<QPushButton>("RzBitBtnProcManual")->click();
     feito = espera.abriu() && feito;
   }
   return feito ? 0 : 1;

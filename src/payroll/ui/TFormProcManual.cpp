@@ -1,0 +1,372 @@
+#include "payroll/ui/TFormProcManual.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "payroll/ui/ModeloProcManual.h"
+#include "payroll/ui/TFormProcManualAlteraIRS.h"
+#include "payroll/ui/TFormProcManualEdit.h"
+#include "payroll/ui/TFormProcManualObs.h"
+#include "shell/Formatos.h"
+#include "shell/Interacao.h"
+#include "shell/ui/Janelas.h"
+#include "shell/ui/TForm1.h"
+#include "storage/TDM.h"
+
+namespace {
+
+// The amounts under the grid, in the order of ResumoManual's lines.
+enum Montante {
+  Vencimento,
+  Alimentacao,
+  Outros,
+  TotalAbonos,
+  INSS,
+  IRT,
+  TaxaEspecial,
+  Sindicato,
+  Seguro,
+  TotalDescontos,
+  AReceber,
+};
+
+struct Linha {
+  Montante montante;
+  const char* rotulo;
+  const char* nomeRotulo;  // for the captions the Angola edition replaces
+  const char* nomeCampo;
+};
+
+constexpr Linha Abonos[] = {
+    {Vencimento, "Vencimento :", "RzLabelVencimento", "VencimentoEdit"},
+    {Alimentacao, "Alimentação :", "RzLabelAlimentacao", "AlimentacaoEdit"},
+    {Outros, "Outros :", "RzLabelOutros", "OutrosEdit"},
+    {TotalAbonos, "Total Abonos:", "RzLabelTotalAbonos", "TotalAbonosEdit"},
+};
+constexpr Linha Descontos[] = {
+    {INSS, "Segurança Social :", "RzLabelSegSoc", "SegSocEdit"},
+    {IRT, "I. R. S. :", "RzLabelIRS", "IRSEdit"},
+    {TaxaEspecial, "Taxa Especial:", "RzLabelTaxaEspecial", "TaxaEspecialEdit"},
+    {Sindicato, "Sindicato :", "RzLabelSindicato", "SindicatoEdit"},
+    {Seguro, "Seguro :", "RzLabelSeguro", "SeguroEdit"},
+    {TotalDescontos, "Total Descontos:", "RzLabelTotalDescontos", "TotalDescontosEdit"},
+};
+constexpr Linha Receber = {AReceber, "A Receber :", "RzLabelAReceber", "AReceberEdit"};
+
+double MontanteDe(const ResumoManual& r, Montante montante) {
+  const double valores[] = {
+      r.Vencimento,   r.Alimentacao, r.Outros, r.TotalAbonos,    r.INSS,    r.IRT,
+      r.TaxaEspecial, r.Sindicato,   r.Seguro, r.TotalDescontos, r.AReceber};
+  return valores[montante];
+}
+
+QPushButton* NovoBotao(const char* nome, const QString& texto, QWidget* parent) {
+  auto* botao = new QPushButton(texto, parent);
+  botao->setObjectName(QString::fromLatin1(nome));
+  botao->setAutoDefault(false);
+  return botao;
+}
+
+}  // namespace
+
+TFormProcManual::TFormProcManual(QWidget* dono, TDM& dm, EstadoPrincipal& estado,
+                                 std::function<void()> recibos)
+    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint),
+      dono_(dono),
+      dm_(dm),
+      estado_(estado),
+      recibos_(std::move(recibos)),
+      modelo_(new ModeloProcManual(this)),
+      funcionario_(new QLabel(this)),
+      grelha_(new QTableView(this)) {
+  setObjectName(QStringLiteral("FormProcManual"));
+  setWindowTitle(QStringLiteral("Processamento Manual"));
+
+  // Without a border the title is the window's own heading.
+  auto* titulo = new QLabel(windowTitle(), this);
+  titulo->setObjectName(QStringLiteral("RzPanelTitulo"));
+  titulo->setAlignment(Qt::AlignCenter);
+  QFont negrito = titulo->font();
+  negrito.setBold(true);
+  titulo->setFont(negrito);
+  funcionario_->setObjectName(QStringLiteral("RzLabelFuncionario"));
+  funcionario_->setTextFormat(Qt::PlainText);
+  funcionario_->setFont(negrito);
+  auto* empregado = new QHBoxLayout;
+  empregado->addWidget(new QLabel(QStringLiteral("Funcionário :"), this));
+  empregado->addWidget(funcionario_, 1);
+
+  grelha_->setObjectName(QStringLiteral("DBGridEhProcManual"));
+  grelha_->setModel(modelo_);
+  grelha_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grelha_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grelha_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grelha_->verticalHeader()->hide();
+  grelha_->verticalHeader()->setDefaultSectionSize(grelha_->fontMetrics().height() + 6);
+  grelha_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grelha_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  grelha_->installEventFilter(this);
+  connect(grelha_, &QTableView::doubleClicked, this, &TFormProcManual::EmendarAbono);
+
+  const auto grupo = [this](const QString& titulo, const auto& linhas) {
+    auto* caixa = new QGroupBox(titulo, this);
+    auto* grelha = new QGridLayout(caixa);
+    int i = 0;
+    for (const Linha& linha : linhas) {
+      auto* rotulo = new QLabel(QString::fromUtf8(linha.rotulo), caixa);
+      rotulo->setObjectName(QString::fromLatin1(linha.nomeRotulo));
+      auto* campo = new QLineEdit(caixa);
+      campo->setObjectName(QString::fromLatin1(linha.nomeCampo));
+      campo->setReadOnly(true);
+      campo->setFocusPolicy(Qt::NoFocus);
+      campo->setAlignment(Qt::AlignRight);
+      montantes_[linha.montante] = campo;
+      grelha->addWidget(rotulo, i, 0, Qt::AlignRight);
+      grelha->addWidget(campo, i++, 1);
+    }
+    return caixa;
+  };
+  QGroupBox* abonos = grupo(QStringLiteral(" Abonos "), Abonos);
+  QGroupBox* descontos = grupo(QStringLiteral(" Descontos "), Descontos);
+  auto* receber = grupo(QString(), std::array{Receber});
+  receber->setFlat(true);
+
+  auto* opcoes = new QGroupBox(QStringLiteral(" Opções "), this);
+  auto* alterarIRS =
+      NovoBotao("RzBitBtnAlterarIRS", QStringLiteral("Alterar &Valor de  IRS"), opcoes);
+  auto* recibo = NovoBotao("RzBitBtnRecibo", QStringLiteral("Imprimir &Recibo"), opcoes);
+  auto* obs = NovoBotao("RzBitBtnEditarObs", QStringLiteral("Editar &Observações"), opcoes);
+  auto* colunaOpcoes = new QVBoxLayout(opcoes);
+  for (QPushButton* botao : {alterarIRS, recibo, obs})
+    colunaOpcoes->addWidget(botao);
+  colunaOpcoes->addStretch();
+  auto* resumo = new QHBoxLayout;
+  resumo->addWidget(abonos);
+  auto* colunaDescontos = new QVBoxLayout;
+  colunaDescontos->addWidget(descontos);
+  colunaDescontos->addWidget(receber);
+  resumo->addLayout(colunaDescontos);
+  resumo->addWidget(opcoes);
+
+  auto* navegador = new QWidget(this);
+  navegador->setObjectName(QStringLiteral("RzDBNavigator1"));
+  auto* botoesNavegador = new QHBoxLayout(navegador);
+  botoesNavegador->setContentsMargins(0, 0, 0, 0);
+  const struct {
+    const char* nome;
+    const char* dica;
+    QStyle::StandardPixmap icone;
+    EditorManual::Navegacao para;
+  } passos[] = {
+      {"nbFirst", "Primeiro funcionário", QStyle::SP_MediaSkipBackward,
+       EditorManual::Navegacao::Primeiro},
+      {"nbPrior", "Funcionário anterior", QStyle::SP_MediaSeekBackward,
+       EditorManual::Navegacao::Anterior},
+      {"nbNext", "Funcionário seguinte", QStyle::SP_MediaSeekForward,
+       EditorManual::Navegacao::Seguinte},
+      {"nbLast", "Ultimo funcionário", QStyle::SP_MediaSkipForward,
+       EditorManual::Navegacao::Ultimo},
+  };
+  for (std::size_t i = 0; i < navegador_.size(); ++i) {
+    auto* botao = new QToolButton(navegador);
+    botao->setObjectName(QString::fromLatin1(passos[i].nome));
+    botao->setToolTip(QString::fromUtf8(passos[i].dica));
+    botao->setIcon(style()->standardIcon(passos[i].icone));
+    const EditorManual::Navegacao para = passos[i].para;
+    connect(botao, &QToolButton::clicked, this, [this, para] { RzDBNavigator1Click(para); });
+    botoesNavegador->addWidget(botao);
+    navegador_[i] = botao;
+  }
+
+  auto* emendar = NovoBotao("RzBitBtnEmendar", QStringLiteral("&Emendar"), this);
+  auto* inserir = NovoBotao("RzBitBtnInserir", QStringLiteral("&Inserir"), this);
+  auto* apagar = NovoBotao("RzBitBtnApagar", QStringLiteral("Apagar"), this);
+  auto* sair = NovoBotao("RzBitBtnSair", QStringLiteral("&Sair"), this);
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(navegador);
+  botoes->addStretch();
+  for (QPushButton* botao : {emendar, inserir, apagar, sair})
+    botoes->addWidget(botao);
+
+  auto* moldura = new QFrame(this);
+  moldura->setFrameShape(QFrame::Panel);
+  moldura->setFrameShadow(QFrame::Raised);
+  auto* conteudo = new QVBoxLayout(moldura);
+  conteudo->addWidget(titulo);
+  conteudo->addLayout(empregado);
+  conteudo->addWidget(grelha_, 1);
+  conteudo->addLayout(resumo);
+  conteudo->addLayout(botoes);
+  auto* disposicao = new QVBoxLayout(this);
+  disposicao->setContentsMargins(0, 0, 0, 0);
+  disposicao->addWidget(moldura);
+  resize(780, 580);
+
+  AplicarLegendas(*this, LegendasAngolaDe("TFormProcManual"));
+  // The dialogs come after the window's own controls, so that a search by name (the captions
+  // above, the tests) finds the window's control before a dialog's of the same name.
+  edicao_ = new TFormProcManualEdit(this);
+  alteraIRS_ = new TFormProcManualAlteraIRS(this);
+  observacoes_ = new TFormProcManualObs(this);
+  connect(emendar, &QPushButton::clicked, this, &TFormProcManual::EmendarAbono);
+  connect(inserir, &QPushButton::clicked, this, &TFormProcManual::RzBitBtnInserirClick);
+  connect(apagar, &QPushButton::clicked, this, &TFormProcManual::RzBitBtnApagarClick);
+  connect(sair, &QPushButton::clicked, this, &TFormProcManual::RzBitBtnSairClick);
+  connect(alterarIRS, &QPushButton::clicked, this, &TFormProcManual::RzBitBtnAlterarIRSClick);
+  connect(recibo, &QPushButton::clicked, this, &TFormProcManual::RzBitBtnReciboClick);
+  connect(obs, &QPushButton::clicked, this, &TFormProcManual::RzBitBtnEditarObsClick);
+}
+
+TFormProcManual::~TFormProcManual() = default;
+
+int TFormProcManual::Mostrar() {
+  editor_ = std::make_unique<EditorManual>(dm_, estado_);
+  edicao_->DefinirAbonos(editor_->Abonos());
+  if (!Correu(editor_->Carregar(), "O processamento manual não pode ser aberto.")) {
+    editor_.reset();
+    return QDialog::Rejected;
+  }
+  return exec();
+}
+
+void TFormProcManual::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  FormShow();
+}
+
+void TFormProcManual::FormShow() {
+  CentrarJanela(*this, *dono_);
+  MostrarFuncionario(0);
+  grelha_->setFocus();
+}
+
+void TFormProcManual::reject() {
+  RzBitBtnSairClick();
+}
+
+bool TFormProcManual::eventFilter(QObject* objecto, QEvent* evento) {
+  if (objecto == grelha_ && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      EmendarAbonoComEnter();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objecto, evento);
+}
+
+bool TFormProcManual::Correu(const ErroBD& erro, const char* falha) {
+  if (!erro) return true;
+  MostrarMensagem(std::string(falha) + "\r\n\r\n" + erro.mensagem, mtErro, mbOK,
+                  "Processamento Manual");
+  return false;
+}
+
+QString TFormProcManual::TextoFuncionario() const {
+  return QString::number(editor_->funcionario()) + QStringLiteral("  -  ") +
+         QString::fromStdString(editor_->nome());
+}
+
+std::optional<std::size_t> TFormProcManual::LinhaActual() const {
+  const QModelIndex actual = grelha_->currentIndex();
+  if (!actual.isValid()) return std::nullopt;
+  return static_cast<std::size_t>(actual.row());
+}
+
+void TFormProcManual::MostrarFuncionario(std::optional<int> linha) {
+  const int antes = linha.value_or(grelha_->currentIndex().row());
+  funcionario_->setText(TextoFuncionario());
+  modelo_->mostrar(editor_.get());
+  if (const int linhas = modelo_->rowCount(); linhas > 0) {
+    grelha_->setCurrentIndex(modelo_->index(std::clamp(antes, 0, linhas - 1), 0));
+  }
+  for (std::size_t i = 0; i < montantes_.size(); ++i) {
+    const double valor = MontanteDe(editor_->resumo(), static_cast<Montante>(i));
+    montantes_[i]->setText(QString::fromStdString(TextoMoeda(valor)));
+  }
+  Tabela& funcionarios = dm_.TableFuncionarios;
+  const std::optional<std::size_t> posicao = funcionarios.posicao();
+  const bool recuar = posicao && *posicao > 0;
+  const bool avancar = posicao && static_cast<std::int64_t>(*posicao) + 1 < funcionarios.contar();
+  navegador_[0]->setEnabled(recuar);
+  navegador_[1]->setEnabled(recuar);
+  navegador_[2]->setEnabled(avancar);
+  navegador_[3]->setEnabled(avancar);
+}
+
+void TFormProcManual::RzDBNavigator1Click(EditorManual::Navegacao para) {
+  Correu(editor_->Navegar(para), "O funcionário não foi mudado.");
+  MostrarFuncionario(0);
+}
+
+void TFormProcManual::EditarMovimento(EdicaoMovimento edicao) {
+  if (!edicao_->Mostrar(edicao, TextoFuncionario())) return;
+  editor_->Concluir(edicao);
+  MostrarFuncionario();
+}
+
+void TFormProcManual::EmendarAbono() {
+  if (std::optional<EdicaoMovimento> edicao = editor_->Emendar(LinhaActual())) {
+    EditarMovimento(std::move(*edicao));
+  }
+}
+
+void TFormProcManual::EmendarAbonoComEnter() {
+  EmendarAbono();
+}
+
+void TFormProcManual::RzBitBtnInserirClick() {
+  EditarMovimento(editor_->Inserir());
+}
+
+void TFormProcManual::RzBitBtnApagarClick() {
+  if (editor_->Apagar(LinhaActual())) MostrarFuncionario();
+}
+
+void TFormProcManual::RzBitBtnAlterarIRSClick() {
+  if (alteraIRS_->Mostrar(*editor_, TextoFuncionario())) MostrarFuncionario();
+}
+
+void TFormProcManual::RzBitBtnEditarObsClick() {
+  observacoes_->Mostrar(*editor_, TextoFuncionario());
+}
+
+void TFormProcManual::RzBitBtnReciboClick() {
+  if (!Correu(editor_->GravarSeModificado(), "O processamento do funcionário não foi gravado.")) {
+    return;
+  }
+  if (recibos_) recibos_();
+}
+
+// A processing that could not be stored keeps the editor open, so that it is not lost.
+void TFormProcManual::RzBitBtnSairClick() {
+  if (!editor_) {
+    done(QDialog::Rejected);
+    return;
+  }
+  if (!Correu(editor_->Sair(), "O processamento do funcionário não foi gravado.")) return;
+  modelo_->mostrar(nullptr);
+  editor_.reset();
+  done(QDialog::Accepted);
+}
+
+void RegistarProcessamentoManual(TForm1& principal, std::function<void()> recibos) {
+  auto* editor =
+      new TFormProcManual(&principal, principal.DM, principal.Estado, std::move(recibos));
+  principal.RegistarDialogo("TFormProcManual", [editor] { return editor->Mostrar(); });
+}

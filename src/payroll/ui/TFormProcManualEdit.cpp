@@ -1,0 +1,147 @@
+#include "payroll/ui/TFormProcManualEdit.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "masterdata/ui/CampoNumero.h"
+#include "payroll/EdicaoMovimento.h"
+#include "shell/ui/Janelas.h"
+
+TFormProcManualEdit::TFormProcManualEdit(QWidget* dono)
+    : QDialog(dono),
+      dono_(dono),
+      funcionario_(new QLabel(this)),
+      codigo_(new QLineEdit(this)),
+      descricao_(new QComboBox(this)),
+      quantidade_(new CampoNumero(2, {}, this)),
+      valor_(new CampoNumero(2, {}, this)),
+      total_(new CampoNumero(2, {}, this)),
+      gravar_(new QPushButton(QStringLiteral("&Gravar"), this)),
+      cancelar_(new QPushButton(QStringLiteral("&Cancelar"), this)) {
+  setObjectName(QStringLiteral("FormProcManualEdit"));
+  setWindowTitle(QStringLiteral("   Processamento Manual - Abonos e Descontos"));
+  funcionario_->setObjectName(QStringLiteral("RzLabelFuncionario"));
+  funcionario_->setTextFormat(Qt::PlainText);
+  codigo_->setObjectName(QStringLiteral("CodiEdit"));
+  codigo_->setReadOnly(true);
+  codigo_->setFocusPolicy(Qt::NoFocus);
+  codigo_->setAlignment(Qt::AlignRight);
+  codigo_->setMaximumWidth(60);
+  descricao_->setObjectName(QStringLiteral("DescEdit"));
+  descricao_->setMinimumWidth(260);
+  quantidade_->setObjectName(QStringLiteral("QuanEdit"));
+  valor_->setObjectName(QStringLiteral("ValoEdit"));
+  total_->setObjectName(QStringLiteral("TotaEdit"));
+  total_->setReadOnly(true);
+  total_->setFocusPolicy(Qt::NoFocus);
+  gravar_->setObjectName(QStringLiteral("RzBitBtnGravar"));
+  cancelar_->setObjectName(QStringLiteral("RzBitBtnCancelar"));
+  gravar_->setDefault(true);
+
+  auto* empregado = new QHBoxLayout;
+  empregado->addWidget(new QLabel(QStringLiteral("Funcionário :"), this));
+  empregado->addWidget(funcionario_, 1);
+  auto* campos = new QFormLayout;
+  campos->setLabelAlignment(Qt::AlignRight);
+  campos->addRow(QStringLiteral("Cód."), codigo_);
+  campos->addRow(QStringLiteral("Descrição"), descricao_);
+  campos->addRow(QStringLiteral("Quantidade"), quantidade_);
+  campos->addRow(QStringLiteral("Valor Unitário"), valor_);
+  campos->addRow(QStringLiteral("Valor Total"), total_);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(gravar_);
+  botoes->addWidget(cancelar_);
+  auto* disposicao = new QVBoxLayout(this);
+  disposicao->addLayout(empregado);
+  disposicao->addLayout(campos);
+  disposicao->addLayout(botoes);
+
+  connect(descricao_, &QComboBox::currentIndexChanged, this, &TFormProcManualEdit::AbonoChanged);
+  for (CampoNumero* campo : {quantidade_, valor_}) {
+    connect(campo, &QLineEdit::textEdited, this, &TFormProcManualEdit::QuanOuValoChanged);
+    connect(campo, &CampoNumero::saiu, this, [this] { MostrarFiguras(); });
+  }
+  connect(gravar_, &QPushButton::clicked, this, &TFormProcManualEdit::RzBitBtnGravarClick);
+  connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormProcManualEdit::DefinirAbonos(const std::vector<std::pair<int, std::string>>& abonos) {
+  const QSignalBlocker bloqueio(descricao_);
+  descricao_->clear();
+  for (const auto& [codigo, descricao] : abonos)
+    descricao_->addItem(QString::fromStdString(descricao), codigo);
+}
+
+bool TFormProcManualEdit::Mostrar(EdicaoMovimento& edicao, const QString& funcionario) {
+  edicao_ = &edicao;
+  funcionario_->setText(funcionario);
+  const bool gravado = exec() == QDialog::Accepted;
+  edicao_ = nullptr;
+  return gravado;
+}
+
+void TFormProcManualEdit::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  FormShow();
+}
+
+void TFormProcManualEdit::FormShow() {
+  adjustSize();
+  CentrarJanela(*this, *dono_);
+  {
+    const QSignalBlocker bloqueio(descricao_);
+    descricao_->setCurrentIndex(edicao_->codigo() > 0 ? descricao_->findData(edicao_->codigo())
+                                                      : -1);
+  }
+  MostrarFiguras();
+  descricao_->setFocus();
+}
+
+void TFormProcManualEdit::AbonoChanged() {
+  if (!edicao_ || descricao_->currentIndex() < 0) return;
+  edicao_->EscolherAbono(descricao_->currentData().toInt());
+  MostrarFiguras();
+}
+
+void TFormProcManualEdit::QuanOuValoChanged() {
+  if (!edicao_) return;
+  auto* campo = qobject_cast<CampoNumero*>(sender());
+  const double numero = campo->valor().value_or(0);
+  if (campo == quantidade_) {
+    edicao_->AlterarQuantidade(numero);
+  } else {
+    edicao_->AlterarValor(numero);
+  }
+  MostrarFiguras(campo);
+}
+
+void TFormProcManualEdit::MostrarFiguras(const QLineEdit* aEscrever) {
+  if (!edicao_) return;
+  codigo_->setText(edicao_->codigo() > 0 ? QString::number(edicao_->codigo()) : QString());
+  quantidade_->setEnabled(edicao_->quantidadeAberta());
+  valor_->setEnabled(edicao_->valorAberto());
+  if (aEscrever != quantidade_) quantidade_->definirValor(edicao_->quantidade());
+  if (aEscrever != valor_) valor_->definirValor(edicao_->valor());
+  total_->definirValor(edicao_->total());
+}
+
+void TFormProcManualEdit::RzBitBtnGravarClick() {
+  switch (edicao_->Gravar()) {
+    case EdicaoMovimento::Recusa::Nenhuma:
+      accept();
+      return;
+    case EdicaoMovimento::Recusa::SemQuantidade:
+      quantidade_->setFocus();
+      return;
+    case EdicaoMovimento::Recusa::SemAbono:
+    case EdicaoMovimento::Recusa::AbonoDesconhecido:
+      descricao_->setFocus();
+      return;
+  }
+}
