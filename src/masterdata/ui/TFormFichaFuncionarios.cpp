@@ -61,7 +61,7 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
   disposicao->addWidget(ficha);
   disposicao->addWidget(paginas_, 1);
   disposicao->addLayout(botoes);
-  setMinimumSize(900, 700);
+  setMinimumSize(980, 820);
 
   connect(gravar_, &QPushButton::clicked, this, &TFormFichaFuncionarios::RzBitBtnGravarClick);
   connect(cancelar_, &QPushButton::clicked, this, &TFormFichaFuncionarios::RzBitBtnCancelarClick);

@@ -21,7 +21,10 @@ QString Nome(const char* prefixo, const char* coluna) {
 // Places "caption  field" pairs on a grid, a pair after another across its columns.
 class Disposicao {
  public:
-  Disposicao(QGroupBox* caixa, int pares) : grelha_(new QGridLayout(caixa)), pares_(pares) {}
+  Disposicao(QGroupBox* caixa, int pares) : grelha_(new QGridLayout(caixa)), pares_(pares) {
+    for (int par = 0; par < pares; ++par)
+      grelha_->setColumnStretch(par * 2 + 1, 1);
+  }
   QLabel* acrescentar(const QString& legenda, QWidget* campo, int largura = 1) {
     auto* rotulo = new QLabel(legenda, grelha_->parentWidget());
     rotulo->setBuddy(campo);
