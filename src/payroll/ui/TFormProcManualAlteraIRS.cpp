@@ -1,9 +1,7 @@
 #include "payroll/ui/TFormProcManualAlteraIRS.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "masterdata/ui/CampoNumero.h"
@@ -24,19 +22,14 @@ CampoNumero* Imposto(const char* nome, bool actual, QWidget* parent) {
 
 }  // namespace
 
-TFormProcManualAlteraIRS::TFormProcManualAlteraIRS(QWidget* dono)
-    : QDialog(dono),
-      dono_(dono),
-      funcionario_(new QLabel(this)),
+TFormProcManualAlteraIRS::TFormProcManualAlteraIRS(QWidget* editor)
+    : DialogoDoEditor(editor, "FormProcManualAlteraIRS",
+                      QStringLiteral("   Alteração Manual do Valor de IRS"),
+                      QStringLiteral("&Alterar")),
       irsActual_(Imposto("OldIrsEdit", true, this)),
       irsNovo_(Imposto("NewIrsEdit", false, this)),
       especialActual_(Imposto("OldIrs2Edit", true, this)),
       especialNovo_(Imposto("NewIrs2Edit", false, this)) {
-  setObjectName(QStringLiteral("FormProcManualAlteraIRS"));
-  setWindowTitle(QStringLiteral("   Alteração Manual do Valor de IRS"));
-  funcionario_->setObjectName(QStringLiteral("RzLabelFuncionario"));
-  funcionario_->setTextFormat(Qt::PlainText);
-
   auto* irs = new QLabel(QStringLiteral("IRS :"), this);
   irs->setObjectName(QStringLiteral("RzLabelIRS"));
   auto* especial = new QLabel(QStringLiteral("Taxa especial:"), this);
@@ -59,47 +52,22 @@ TFormProcManualAlteraIRS::TFormProcManualAlteraIRS(QWidget* dono)
   nota->setObjectName(QStringLiteral("RzLabelNota"));
   nota->setWordWrap(true);
 
-  auto* alterar = new QPushButton(QStringLiteral("&Alterar"), this);
-  alterar->setObjectName(QStringLiteral("RzBitBtnGravar"));
-  alterar->setDefault(true);
-  auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  cancelar->setObjectName(QStringLiteral("RzBitBtnCancelar"));
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(alterar);
-  botoes->addWidget(cancelar);
-
-  auto* empregado = new QHBoxLayout;
-  empregado->addWidget(new QLabel(QStringLiteral("Funcionário :"), this));
-  empregado->addWidget(funcionario_, 1);
-  auto* disposicao = new QVBoxLayout(this);
-  disposicao->addLayout(empregado);
-  disposicao->addLayout(grelha);
-  disposicao->addWidget(nota);
-  disposicao->addLayout(botoes);
+  auto* campos = new QVBoxLayout;
+  campos->addLayout(grelha);
+  campos->addWidget(nota);
+  Dispor(campos);
   setMinimumWidth(420);
-
   AplicarLegendas(*this, LegendasAngolaDe("TFormProcManualAlteraIRS"));
-  connect(alterar, &QPushButton::clicked, this, &TFormProcManualAlteraIRS::RzBitBtnGravarClick);
-  connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TFormProcManualAlteraIRS::Mostrar(EditorManual& editor, const QString& funcionario) {
   editor_ = &editor;
-  funcionario_->setText(funcionario);
-  const bool alterado = exec() == QDialog::Accepted;
+  const bool alterado = Executar(funcionario);
   editor_ = nullptr;
   return alterado;
 }
 
-void TFormProcManualAlteraIRS::showEvent(QShowEvent* evento) {
-  QDialog::showEvent(evento);
-  FormShow();
-}
-
 void TFormProcManualAlteraIRS::FormShow() {
-  adjustSize();
-  CentrarJanela(*this, *dono_);
   const ImpostosManuais impostos = editor_->Impostos();
   irsActual_->definirValor(impostos.IRT);
   irsNovo_->definirValor(impostos.IRT);

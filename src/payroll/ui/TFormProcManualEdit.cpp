@@ -2,31 +2,20 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "masterdata/ui/CampoNumero.h"
 #include "payroll/EdicaoMovimento.h"
-#include "shell/ui/Janelas.h"
 
-TFormProcManualEdit::TFormProcManualEdit(QWidget* dono)
-    : QDialog(dono),
-      dono_(dono),
-      funcionario_(new QLabel(this)),
+TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
+    : DialogoDoEditor(editor, "FormProcManualEdit",
+                      QStringLiteral("   Processamento Manual - Abonos e Descontos"),
+                      QStringLiteral("&Gravar")),
       codigo_(new QLineEdit(this)),
       descricao_(new QComboBox(this)),
       quantidade_(new CampoNumero(2, {}, this)),
       valor_(new CampoNumero(2, {}, this)),
-      total_(new CampoNumero(2, {}, this)),
-      gravar_(new QPushButton(QStringLiteral("&Gravar"), this)),
-      cancelar_(new QPushButton(QStringLiteral("&Cancelar"), this)) {
-  setObjectName(QStringLiteral("FormProcManualEdit"));
-  setWindowTitle(QStringLiteral("   Processamento Manual - Abonos e Descontos"));
-  funcionario_->setObjectName(QStringLiteral("RzLabelFuncionario"));
-  funcionario_->setTextFormat(Qt::PlainText);
+      total_(new CampoNumero(2, {}, this)) {
   codigo_->setObjectName(QStringLiteral("CodiEdit"));
   codigo_->setReadOnly(true);
   codigo_->setFocusPolicy(Qt::NoFocus);
@@ -39,13 +28,7 @@ TFormProcManualEdit::TFormProcManualEdit(QWidget* dono)
   total_->setObjectName(QStringLiteral("TotaEdit"));
   total_->setReadOnly(true);
   total_->setFocusPolicy(Qt::NoFocus);
-  gravar_->setObjectName(QStringLiteral("RzBitBtnGravar"));
-  cancelar_->setObjectName(QStringLiteral("RzBitBtnCancelar"));
-  gravar_->setDefault(true);
 
-  auto* empregado = new QHBoxLayout;
-  empregado->addWidget(new QLabel(QStringLiteral("Funcionário :"), this));
-  empregado->addWidget(funcionario_, 1);
   auto* campos = new QFormLayout;
   campos->setLabelAlignment(Qt::AlignRight);
   campos->addRow(QStringLiteral("Cód."), codigo_);
@@ -53,22 +36,13 @@ TFormProcManualEdit::TFormProcManualEdit(QWidget* dono)
   campos->addRow(QStringLiteral("Quantidade"), quantidade_);
   campos->addRow(QStringLiteral("Valor Unitário"), valor_);
   campos->addRow(QStringLiteral("Valor Total"), total_);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(gravar_);
-  botoes->addWidget(cancelar_);
-  auto* disposicao = new QVBoxLayout(this);
-  disposicao->addLayout(empregado);
-  disposicao->addLayout(campos);
-  disposicao->addLayout(botoes);
+  Dispor(campos);
 
   connect(descricao_, &QComboBox::currentIndexChanged, this, &TFormProcManualEdit::AbonoChanged);
   for (CampoNumero* campo : {quantidade_, valor_}) {
     connect(campo, &QLineEdit::textEdited, this, &TFormProcManualEdit::QuanOuValoChanged);
     connect(campo, &CampoNumero::saiu, this, [this] { MostrarFiguras(); });
   }
-  connect(gravar_, &QPushButton::clicked, this, &TFormProcManualEdit::RzBitBtnGravarClick);
-  connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFormProcManualEdit::DefinirAbonos(const std::vector<std::pair<int, std::string>>& abonos) {
@@ -80,20 +54,12 @@ void TFormProcManualEdit::DefinirAbonos(const std::vector<std::pair<int, std::st
 
 bool TFormProcManualEdit::Mostrar(EdicaoMovimento& edicao, const QString& funcionario) {
   edicao_ = &edicao;
-  funcionario_->setText(funcionario);
-  const bool gravado = exec() == QDialog::Accepted;
+  const bool gravado = Executar(funcionario);
   edicao_ = nullptr;
   return gravado;
 }
 
-void TFormProcManualEdit::showEvent(QShowEvent* evento) {
-  QDialog::showEvent(evento);
-  FormShow();
-}
-
 void TFormProcManualEdit::FormShow() {
-  adjustSize();
-  CentrarJanela(*this, *dono_);
   {
     const QSignalBlocker bloqueio(descricao_);
     descricao_->setCurrentIndex(edicao_->codigo() > 0 ? descricao_->findData(edicao_->codigo())
