@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <map>
 
+#include "payroll/ui/TFormProcAuto22A.h"
+
 namespace {
 
 struct BotaoQt {
@@ -121,4 +123,9 @@ Botao InteracaoQt::mensagem(const std::string& texto, TipoMensagem tipo, Botoes 
 void InteracaoQt::som(Som som) {
   if (!sons_) return;
   ca_context_play(sons_, 0, CA_PROP_EVENT_ID, Evento(som), nullptr);
+}
+
+void InteracaoQt::acumulados(const AcumuladosMensais& acumulados) {
+  TFormProcAuto22A painel(QApplication::activeWindow());
+  painel.ConsultarAcumulados(acumulados);
 }

@@ -5,7 +5,7 @@
 struct ca_context;
 
 // The program's Interacao: Qt message boxes over the active window, with the desktop's event
-// sound of each message type.
+// sound of each message type; the month's accumulations in their own panel.
 class InteracaoQt final : public Interacao {
  public:
   InteracaoQt();
@@ -16,6 +16,7 @@ class InteracaoQt final : public Interacao {
   Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
                  const std::string& titulo, Botao omissao) override;
   void som(Som som) override;
+  void acumulados(const AcumuladosMensais& acumulados) override;
 
  private:
   ca_context* sons_ = nullptr;

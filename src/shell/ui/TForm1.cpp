@@ -16,6 +16,7 @@
 #include "masterdata/ui/TFormNovoFuncionario.h"
 #include "masterdata/ui/TFormTabAbonos.h"
 #include "masterdata/ui/TFormTabGrupos.h"
+#include "payroll/ui/DialogosDeProcessamento.h"
 #include "payroll/ui/TFormProcManual.h"
 #include "shell/Definicoes.h"
 #include "shell/LegendasAngola.h"
@@ -109,6 +110,7 @@ void TForm1::CriarDialogos() {
   FormFichaFirmas = std::make_unique<TFormFichaFirmas>(DM, this);
   FormNovoFuncionario = std::make_unique<TFormNovoFuncionario>(*this);
   FormFichaFuncionarios = std::make_unique<TFormFichaFuncionarios>(*this);
+  RegistarDialogosDeProcessamento(*this);
   RegistarProcessamentoManual(*this, [this] { MostrarDialogo("TFormRecibos"); });
   FormTabAbonos = std::make_unique<TFormTabAbonos>(*this);
   FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
@@ -171,6 +173,10 @@ void TForm1::MostrarEstado(const LegendasFirma& legendas) {
   barraPrincipal_->mostrarFirma(legendas);
   barraTitulo_->definirAba(QString::fromStdString(legendas.menuFirma));
   tituloProcessamentos_ = legendas.tituloProcessamentos;
+  // The processing page's title is the processing date: a run or a choice of date changes it.
+  if (PaginaActual() == pagina::Processamentos) {
+    DefinirTitulo(QString::fromStdString(tituloProcessamentos_));
+  }
 }
 
 void TForm1::closeEvent(QCloseEvent* evento) {

@@ -5,7 +5,7 @@
 
 void TForm1::LigarPaginaProcessamentos() {
   const auto porFazer = [this] { OpcaoPorFazer(); };
-  for (const char* botao : {"RzBitBtnProcAuto", "RzBitBtnProcEfectuados", "RzBitBtnAjudaProc"}) {
+  for (const char* botao : {"RzBitBtnAjudaProc"}) {
     LigarBotao(pagina::Processamentos, botao, porFazer);
   }
   // The editor moves the employee cursor with its navigator; the grid follows it back.
@@ -14,6 +14,10 @@ void TForm1::LigarPaginaProcessamentos() {
     grelhas_[pagina::Processamentos]->sincronizar();
   });
   LigarBotao(pagina::Processamentos, "RzBitBtnProcManual", manual);
+  LigarBotao(pagina::Processamentos, "RzBitBtnProcAuto",
+             [this] { MostrarDialogo("TFormProcAuto"); });
+  LigarBotao(pagina::Processamentos, "RzBitBtnProcEfectuados",
+             [this] { MostrarDialogo("TFormProcEfectuados"); });
   connect(grelhas_[pagina::Processamentos], &Grelha::escolhida, this, manual);
   LigarBotao(pagina::Processamentos, "RzBitBtnFichaFunc", [this] { EditarFuncionario(); });
 }

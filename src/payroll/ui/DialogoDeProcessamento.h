@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+
+#include "payroll/Processamento.h"
+
+class CampoData;
+class QDoubleSpinBox;
+class QFormLayout;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTextEdit;
+class TForm1;
+
+// What the automatic and the special runs share: three pages with hidden tabs, walked one way
+// (the help text, the run's data, the run's log), the date, days and employee range of the
+// run, and the log repainted after each employee. "&Terminar" closes with "yes" and is only
+// offered once a run has ended; the cancel buttons close with "no".
+class DialogoDeProcessamento : public QDialog {
+  Q_OBJECT
+
+ public:
+  // 1 after a run, 0 when cancelled.
+  int Mostrar();
+
+ protected:
+  // nome: the form's object name; ajuda: the help text, already formatted.
+  DialogoDeProcessamento(TForm1& principal, const char* nome, const QString& titulo,
+                         const QString& ajuda);
+
+  void showEvent(QShowEvent* evento) override;
+  // The dialog's defaults, each time it is shown.
+  virtual void FormShow() = 0;
+  // The run itself, on the data the page "Dados" holds.
+  virtual ResultadoProcessamento Processar(PedidoProcessamento pedido,
+                                           const RegistoProcessamento& registo) = 0;
+
+  // The rows of the page "Dados": date, salary days, first and last employee; the dialogs add
+  // their own.
+  QFormLayout& campos() { return *campos_; }
+  void MostrarPedido(const PedidoProcessamento& pedido);
+
+  TForm1& principal_;
+  QDoubleSpinBox* diasVenc_;
+
+ private:
+  void RzBitBtnContinuarClick();
+  void RzBitBtnProcessarClick();
+  PedidoProcessamento LerPedido() const;
+  void Registar(const std::string& linha);
+
+  QTabWidget* paginas_;
+  QTextEdit* ajuda_;
+  CampoData* data_;
+  QSpinBox* funcIni_;
+  QSpinBox* funcFim_;
+  QFormLayout* campos_;
+  QPlainTextEdit* registo_;
+  QPushButton* continuar_;
+  QPushButton* processar_;
+  QPushButton* fechar_;
+};
+
+// A help text of three paragraphs, the second in red and the named words in bold italics.
+QString TextoDeAjuda(const QStringList& paragrafos, const QStringList& destaques);
+// A field of days: 0 or 1 to 99, one decimal shown.
+QDoubleSpinBox* CampoDias(const char* nome, double minimo, QWidget* parent);

@@ -1,0 +1,45 @@
+#include "payroll/ui/TFormProcAuto.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+
+#include "shell/TID.h"
+#include "shell/ui/TForm1.h"
+
+namespace {
+
+QString Ajuda() {
+  return TextoDeAjuda(
+      {QStringLiteral("O processamento automatico vai processar de uma forma automatica todos os "
+                      "abonos que estão definidos na ficha do funcionário."),
+       QStringLiteral("Se já tiver sido efectuado um processamento com esta data, esse "
+                      "processamento será automaticamente apagado e substituido pelo novo "
+                      "processamento."),
+       QStringLiteral("Posteriormente deverá usar o processamento manual para as alterações "
+                      "mensais. Por exemplo, Faltas, Subsidio de Ferias, Abonos extraordinarios, "
+                      "etc.")},
+      {QStringLiteral("processamento automatico"), QStringLiteral("processamento manual")});
+}
+
+}  // namespace
+
+TFormProcAuto::TFormProcAuto(TForm1& principal)
+    : DialogoDeProcessamento(principal, "FormProcAuto", QStringLiteral("Processamento Automatico"),
+                             Ajuda()),
+      diasAlim_(CampoDias("DiasAlimEdit", 0, this)) {
+  // Below the salary days.
+  campos().insertRow(2, QStringLiteral("Dias de Alimentação :"), diasAlim_);
+}
+
+void TFormProcAuto::FormShow() {
+  const PedidoProcessamento pedido =
+      PedidoAutomaticoPorOmissao(principal_.DM, principal_.Estado, principal_.Id.DataTrabalho);
+  MostrarPedido(pedido);
+  diasAlim_->setValue(pedido.diasAlimentacao);
+}
+
+ResultadoProcessamento TFormProcAuto::Processar(PedidoProcessamento pedido,
+                                                const RegistoProcessamento& registo) {
+  pedido.diasAlimentacao = diasAlim_->value();
+  return ProcessamentoAutomatico(principal_.DM, principal_.Estado, pedido, registo);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "payroll/ui/DialogoDeProcessamento.h"
+
+// The automatic run: every automatic allowance of every active employee in a range, on one
+// date; it replaces the processings of that date and leaves the date and the days in the firm.
+class TFormProcAuto final : public DialogoDeProcessamento {
+  Q_OBJECT
+
+ public:
+  explicit TFormProcAuto(TForm1& principal);
+
+ protected:
+  void FormShow() override;
+  ResultadoProcessamento Processar(PedidoProcessamento pedido,
+                                   const RegistoProcessamento& registo) override;
+
+ private:
+  QDoubleSpinBox* diasAlim_;
+};
