@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "masterdata/ui/CampoNumero.h"
+#include "shell/ui/CampoData.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/ProgramaAberto.h"
 
@@ -222,6 +223,74 @@ class TestFuncionarios : public QObject {
       QCOMPARE(Em<QLabel>(ficha, "RzLabelTaxFixIRS")->text(), QStringLiteral("Taxa Fixa de IRT :"));
       QCOMPARE(Em<QLabel>(ficha, "RzLabelCenSegSoc")->text(), QStringLiteral("INSS de :"));
     });
+  }
+
+  void osAbonosEAsFeriasDaFicha() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    bool quantidade = true, valor = false, novo = false;
+    int linhasDepoisDeInserir = 0, linhasDepoisDeApagar = 0, periodos = 0;
+    QString total, pergunta, periodo;
+    NaFicha(programa, 4, [&](QWidget* ficha) {
+      {
+        EsperaDeDialogo editor([&](QWidget* d) {
+          novo = Em(d, "RzLabelNovo")->isVisible();
+          Escolher(d, "RzDBLookupComboBoxC_ABON", 9);
+          quantidade = Em(d, "RzDBNumericEditQUAN")->isEnabled();
+          valor = Em(d, "RzDBNumericEditVALO")->isEnabled();
+          Escrever(d, "RzDBNumericEditVALO", QStringLiteral("2500"));
+          Em<QPushButton>(d, "RzBitBtnGravar")->click();
+        });
+        Em<QPushButton>(ficha, "RzBitBtnInserirAbono")->click();
+        QVERIFY(editor.abriu());
+      }
+      auto* grelha = Em<QTableView>(ficha, "DBGridAbonos");
+      linhasDepoisDeInserir = grelha->model()->rowCount();
+      total = Celula(ficha, 3, 4);
+      grelha->selectRow(3);
+      {
+        EsperaDeDialogo confirmar([&](QWidget* d) {
+          pergunta = Em<QLabel>(d, "RzLabelPergunta")->text();
+          Em<QCheckBox>(d, "RzCheckBoxConfirm")->setChecked(true);
+          Em<QPushButton>(d, "RzBitBtnApagar")->click();
+        });
+        Em<QPushButton>(ficha, "RzBitBtnApagarAbono")->click();
+        QVERIFY(confirmar.abriu());
+      }
+      linhasDepoisDeApagar = grelha->model()->rowCount();
+
+      {
+        EsperaDeDialogo editor([&](QWidget* d) {
+          Em<CampoData>(d, "RzDBDateTimeEditDATI")->definirData(Data::DaSerie(41275));
+          Em<CampoData>(d, "RzDBDateTimeEditDATF")->definirData(Data::DaSerie(41289));
+          Em<QPushButton>(d, "RzBitBtnGravar")->click();
+        });
+        Em<QPushButton>(ficha, "RzBitBtnInserirFerias")->click();
+        QVERIFY(editor.abriu());
+      }
+      periodos = Em<Grelha>(ficha, "DBGridFerias")->model()->rowCount();
+      {
+        EsperaDeDialogo confirmar([&](QWidget* d) {
+          periodo = Em<QLabel>(d, "RzLabelDescricao")->text();
+          Em<QCheckBox>(d, "RzCheckBoxConfirm")->setChecked(true);
+          Em<QPushButton>(d, "RzBitBtnApagar")->click();
+        });
+        Em<QPushButton>(ficha, "RzBitBtnApagarFerias")->click();
+        QVERIFY(confirmar.abriu());
+      }
+    });
+    QVERIFY(novo);
+    // Code 9: one unit of a value the user gives.
+    QVERIFY(!quantidade);
+    QVERIFY(valor);
+    QCOMPARE(linhasDepoisDeInserir, 4);
+    QCOMPARE(total, QStringLiteral("2 500,00"));
+    QCOMPARE(pergunta, QStringLiteral("Deseja apagar este Abono ?"));
+    QCOMPARE(linhasDepoisDeApagar, 3);
+    QCOMPARE(periodos, 1);
+    QCOMPARE(periodo, QStringLiteral("De 01/01/2013 até 15/01/2013"));
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM auto WHERE C_FUNC = 4 AND C_ABON = 9"), 0);
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM feri WHERE C_FUNC = 4"), 0);
   }
 
   void apagarUmFuncionarioLevaSoOQueEDele() {
