@@ -95,15 +95,16 @@ QWidget* TFormFichaFuncionarios::CriarNavegador() {
   navegador_->setObjectName(QStringLiteral("DBNavigator"));
   auto* disposicao = new QHBoxLayout(navegador_);
   disposicao->setContentsMargins(0, 0, 0, 0);
-  struct Botao {
+  struct BotaoDoNavegador {
     const char* nome;
     const char* texto;
     bool (Tabela::*movimento)();
   };
-  for (const Botao& b : {Botao{"DBNavigatorPrimeiro", "|<", &Tabela::primeiro},
-                         Botao{"DBNavigatorAnterior", "<", &Tabela::anterior},
-                         Botao{"DBNavigatorSeguinte", ">", &Tabela::proximo},
-                         Botao{"DBNavigatorUltimo", ">|", &Tabela::ultimo}}) {
+  for (const BotaoDoNavegador& b :
+       {BotaoDoNavegador{"DBNavigatorPrimeiro", "|<", &Tabela::primeiro},
+        BotaoDoNavegador{"DBNavigatorAnterior", "<", &Tabela::anterior},
+        BotaoDoNavegador{"DBNavigatorSeguinte", ">", &Tabela::proximo},
+        BotaoDoNavegador{"DBNavigatorUltimo", ">|", &Tabela::ultimo}}) {
     auto* botao = new QToolButton(navegador_);
     botao->setObjectName(QString::fromLatin1(b.nome));
     botao->setText(QString::fromLatin1(b.texto));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include "masterdata/ui/CampoNumero.h"
@@ -222,6 +223,12 @@ class TestFuncionarios : public QObject {
       QCOMPARE(Celula(ficha, 2, 4), QStringLiteral("120 000,00"));
       QCOMPARE(Em<QLabel>(ficha, "RzLabelTaxFixIRS")->text(), QStringLiteral("Taxa Fixa de IRT :"));
       QCOMPARE(Em<QLabel>(ficha, "RzLabelCenSegSoc")->text(), QStringLiteral("INSS de :"));
+      // The navigator moves the record, its allowances with it.
+      Em<QToolButton>(ficha, "DBNavigatorSeguinte")->click();
+      QCOMPARE(Em<QLineEdit>(ficha, "RzDBEditNOME")->text(),
+               QStringLiteral("Maria da Conceição Neto"));
+      QCOMPARE(Celula(ficha, 2, 4), QStringLiteral("60 000,00"));
+      QCOMPARE(Celula(ficha, 0, 3), QStringLiteral("14 583,33"));
     });
   }
 
