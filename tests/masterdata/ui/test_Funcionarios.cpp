@@ -313,9 +313,10 @@ class TestFuncionarios : public QObject {
     }
     QVERIFY(dm.TableFuncionarios.procurarChave({Valor(2)}));
     programa.controlo<Grelha>("DBGridEhFuncionarios")->sincronizar();
-    QString item;
+    QString item, sair;
     EsperaDeDialogo espera([&](QWidget* d) {
       item = Em<QLabel>(d, "RzLabelItem")->text();
+      sair = Em<QPushButton>(d, "RzBitBtnSair")->text();
       QVERIFY(!Em<QPushButton>(d, "RzBitBtnApagar")->isEnabled());
       Em<QCheckBox>(d, "RzCheckBoxConfirm")->setChecked(true);
       Em<QPushButton>(d, "RzBitBtnApagar")->click();
@@ -323,6 +324,7 @@ class TestFuncionarios : public QObject {
     programa.controlo<QPushButton>("RzBitBtnApagarFunc")->click();
     QVERIFY(espera.abriu());
     QCOMPARE(item, QStringLiteral("Funcionário Nº 2"));
+    QCOMPARE(sair, QStringLiteral("&Cancelar"));
     for (const char* tabela : {"auto", "feri", "proc", "rend"}) {
       QCOMPARE(
           Contar(programa, std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE C_FUNC = 2"), 0);
