@@ -1,6 +1,6 @@
-// Renders the login page, the firm list, the processing page and the manual editor to PNG
-// files, offscreen, over a fresh program folder, so that the look can be checked without a
-// display.
+// Renders the login page, the firm list, the processing page, an employee record and the
+// manual editor to PNG files, offscreen, over a fresh program folder, so that the look can be
+// checked without a display.
 
 #include <QApplication>
 #include <QDir>
