@@ -1,9 +1,7 @@
 #pragma once
 
-class ProcAuto22A;
 class Tabela;
 class TDM;
-struct CodigoAbono;
 
 // What an automatic allowance (auto) comes to each month, by the engine's rules for its code.
 struct ValoresDoAbono {
@@ -12,13 +10,11 @@ struct ValoresDoAbono {
   double ValTotal = 0;    // the unrounded quantity times the unrounded unit value, rounded
 };
 
-// motor: the engine on the firm and the employee; codigo: the code's rules (Q_FORM, V_FORM,
-// PERC); quantidade, valor: the row's QUAN and VALO.
-ValoresDoAbono CalcularAbonoAutomatico(const ProcAuto22A& motor, const CodigoAbono& codigo,
-                                       double quantidade, double valor);
-
-// TbAutoProcCalcFields: gives TbAutoProc the columns Quantidade, ValUnit and ValTotal, valued for
-// the current firm of TableFirmas and the current employee of TableFuncionarios (as edited).
+// The derived values of the automatic allowance TbAutoProc stands on (its code's rules looked
+// up beside it), for the current firm of TableFirmas and the current employee of
+// TableFuncionarios, as edited.
+ValoresDoAbono TbAutoProcCalcFields(TDM& dm, const Tabela& automatico);
+// Gives TbAutoProc the columns Quantidade, ValUnit and ValTotal, computed for every row shown.
 void LigarValoresDosAbonos(TDM& dm);
 
 // The allowance editor's save of the current row of TbAutoProc: a quantity or unit value the
