@@ -80,8 +80,7 @@ TFormTabAbonos::TFormTabAbonos(TForm1& principal)
   isento_->setObjectName(QStringLiteral("RzDBNumericEditIsento"));
   gravar_->setText(QStringLiteral("&Gravar"));
   cancelar_->setText(QStringLiteral("&Cancelar"));
-  gravar_->setAutoDefault(false);
-  cancelar_->setAutoDefault(false);
+  gravar_->setDefault(true);
   grupo_->installEventFilter(this);
 
   Dispor();

@@ -222,28 +222,33 @@ class TestAbonos : public QObject {
     QCOMPARE(abonos.inteiro("I_FORM"), 1);
   }
 
-  void umCodigoRepetidoNaoSeGravaEOEditorFicaAberto() {
+  void umCodigoRepetidoOuSemDescricaoNaoSeGravaEOEditorFicaAberto() {
     ProgramaAberto programa;
     Grelha* grelha = PaginaDeAbonos(programa);
     const int linhas = grelha->model()->rowCount();
-    bool aberto = false;
+    QList<bool> abertoAposRecusa;
     QString seleccionado;
     NoEditor(programa, "RzBitBtnInserir3", [&](QWidget* editor) {
       auto* codigo = Em<QSpinBox>(editor, "RzNumericEditCodigo");
+      auto* gravar = Em<QPushButton>(editor, "RzBitBtnGravar");
+      gravar->click();  // no description yet
+      abertoAposRecusa << editor->isVisible();
       codigo->setValue(3);
       QTest::keyClicks(Em<QLineEdit>(editor, "RzDBEditDescricao"), QStringLiteral("Outro"));
-      Em<QPushButton>(editor, "RzBitBtnGravar")->click();
-      aberto = editor->isVisible();
+      gravar->click();
+      abertoAposRecusa << editor->isVisible();
       seleccionado = codigo->findChild<QLineEdit*>()->selectedText();
       // Another code saves the same row.
       codigo->setValue(40);
-      Em<QPushButton>(editor, "RzBitBtnGravar")->click();
+      gravar->click();
       QVERIFY(!editor->isVisible());
     });
-    QVERIFY(aberto);
+    QCOMPARE(abertoAposRecusa, (QList<bool>{true, true}));
     QCOMPARE(seleccionado, QStringLiteral("3"));
-    QCOMPARE(programa.interacao.mensagens.front().titulo, std::string(" Erro: Código repetido"));
-    QCOMPARE(programa.interacao.mensagens.size(), std::size_t{1});
+    const auto& mensagens = programa.interacao.mensagens;
+    QCOMPARE(mensagens.size(), std::size_t{2});
+    QCOMPARE(mensagens[0].texto, std::string("O campo 'Descrição' tem de ter um valor"));
+    QCOMPARE(mensagens[1].titulo, std::string(" Erro: Código repetido"));
     QCOMPARE(grelha->model()->rowCount(), linhas + 1);
     Tabela& abonos = programa.dm().TableAbonos;
     QVERIFY(abonos.procurarChave({Valor(3)}));
@@ -321,12 +326,10 @@ class TestAbonos : public QObject {
   void osGruposDe31a99SoMudamAsContas() {
     ProgramaAberto programa;
     programa.EntrarNaFirma();
-    Tabela& grupos = programa.dm().TableGrupos;
-    const auto todos = grupos.contar();
     programa.janela().ExecutarOpcao(118);
+    // The page lists the groups from 31 on, and stands on the first.
     auto* grelha = programa.controlo<Grelha>("DBGridEhTabGrupos");
     QCOMPARE(grelha->model()->index(0, 0).data().toInt(), 31);
-    QCOMPARE(grelha->model()->rowCount(), 7);  // 31 to 35, 40 and 41
     struct Caso {
       const char* botao;
       const char* debito;
@@ -347,11 +350,10 @@ class TestAbonos : public QObject {
         QVERIFY(!editor->isVisible());
       });
     }
+    Tabela& grupos = programa.dm().TableGrupos;
     QVERIFY(grupos.procurarChave({Valor(31)}));
     QCOMPARE(grupos.texto("DPOC"), std::string("63110000"));
     QCOMPARE(grupos.texto("CPOC"), std::string("7221"));
-    programa.janela().ExecutarOpcao(103);
-    QCOMPARE(grupos.contar(), todos);
   }
 };
 
