@@ -121,13 +121,6 @@ DialogoDeProcessamento::DialogoDeProcessamento(TForm1& principal, const char* no
   disposicao->addWidget(paginas_);
   resize(520, 400);
 
-  // Enter presses the button that moves on from each page.
-  connect(paginas_, &QTabWidget::currentChanged, this, [this](int pagina) {
-    QPushButton* seguinte = pagina == Informacao ? continuar_
-                            : pagina == Dados    ? processar_
-                                                 : fechar_;
-    seguinte->setDefault(true);
-  });
   connect(continuar_, &QPushButton::clicked, this, &DialogoDeProcessamento::RzBitBtnContinuarClick);
   connect(cancelarInformacao, &QPushButton::clicked, this, &QDialog::reject);
   connect(processar_, &QPushButton::clicked, this, &DialogoDeProcessamento::RzBitBtnProcessarClick);
@@ -143,6 +136,7 @@ void DialogoDeProcessamento::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   CentrarJanela(*this, principal_);
   paginas_->setCurrentIndex(Informacao);
+  // Enter moves on from the help and closes after a run; it never starts one.
   continuar_->setDefault(true);
   registo_->clear();
   FormShow();
@@ -195,6 +189,7 @@ void DialogoDeProcessamento::RzBitBtnProcessarClick() {
   if (resultado.erro) MostrarMensagem(resultado.erro.mensagem, mtErro, mbOK);
 
   fechar_->setEnabled(true);
+  fechar_->setDefault(true);
   fechar_->setFocus();
 }
 

@@ -11,20 +11,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "DialogosDeTeste.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/InteracaoQt.h"
 #include "shell/ui/ProgramaAberto.h"
 
 namespace {
-
-Data D(int dia, int mes, int ano) {
-  return *Data::DeDiaMesAno(dia, mes, ano);
-}
-
-template <class T = QWidget>
-T* Em(QWidget* dialogo, const char* nome) {
-  return dialogo->findChild<T*>(QString::fromLatin1(nome));
-}
 
 // A stored movement: code, quantity, unit value and total.
 struct Movimento {
@@ -42,11 +34,6 @@ class TestProcAuto : public QObject {
   Q_OBJECT
 
  private:
-  static void Sql(BaseDados& base, const std::string& sql, const std::vector<Valor>& valores = {}) {
-    const ErroBD erro = base.executar(sql, valores);
-    QVERIFY2(!erro, erro.mensagem.c_str());
-  }
-
   // The firm's data, then the firm opened on the processing page.
   static void Preparar(ProgramaAberto& programa, Data ultimoProcessamento = {}) {
     TDM& dm = programa.dm();

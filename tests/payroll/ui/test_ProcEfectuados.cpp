@@ -5,19 +5,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "DialogosDeTeste.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/ProgramaAberto.h"
 
 namespace {
-
-Data D(int dia, int mes, int ano) {
-  return *Data::DeDiaMesAno(dia, mes, ano);
-}
-
-template <class T = QWidget>
-T* Em(QWidget* dialogo, const char* nome) {
-  return dialogo->findChild<T*>(QString::fromLatin1(nome));
-}
 
 const std::vector<Data> Datas = {D(31, 7, 2012), D(31, 8, 2012), D(15, 9, 2012), D(30, 9, 2012)};
 
@@ -29,11 +21,6 @@ class TestProcEfectuados : public QObject {
   Q_OBJECT
 
  private:
-  static void Sql(BaseDados& base, const std::string& sql, const std::vector<Valor>& valores = {}) {
-    const ErroBD erro = base.executar(sql, valores);
-    QVERIFY2(!erro, erro.mensagem.c_str());
-  }
-
   static void Preparar(ProgramaAberto& programa, const std::vector<Data>& datas) {
     TDM& dm = programa.dm();
     Sql(dm.DatabaseComum, "UPDATE firm SET DAT_PROC = ? WHERE CODI = '999'",

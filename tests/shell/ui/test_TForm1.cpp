@@ -216,8 +216,11 @@ class TestTForm1 : public QObject {
     QCOMPARE(Pagina(programa), 4);
     QCOMPARE(tabelas->itemSeleccionado(), -1);
 
-    // The special processing ends on the processing page, titled by the processing date.
+    // The special processing (cancelled here) ends on the processing page, titled by the
+    // processing date.
+    EsperaDeDialogo espera;
     programa.controlo<QAction>("Processamentoespecial1")->trigger();
+    QVERIFY(espera.abriu());
     QCOMPARE(Pagina(programa), 20);
     QCOMPARE(Titulo(programa), QStringLiteral("Processamentos - (nenhum seleccionado)"));
   }
