@@ -50,18 +50,22 @@ QWidget* Pagina(QWidget* conteudo, std::initializer_list<QPushButton*> botoes) {
 
 }  // namespace
 
-QString TextoDeAjuda(const QStringList& paragrafos, const QStringList& destaques) {
-  QString html;
-  for (qsizetype i = 0; i < paragrafos.size(); ++i) {
-    QString texto = paragrafos[i].toHtmlEscaped();
-    for (const QString& destaque : destaques) {
+QString TextoDeAjuda(const QString& processamento, const QString& abertura,
+                     const QString& conclusao) {
+  const auto destacar = [&processamento](const QString& paragrafo) {
+    QString texto = paragrafo.toHtmlEscaped();
+    for (const QString& destaque : {processamento, QStringLiteral("processamento manual")}) {
       const QString escapado = destaque.toHtmlEscaped();
       texto.replace(escapado, QStringLiteral("<b><i>") + escapado + QStringLiteral("</i></b>"));
     }
-    html += i == 1 ? QStringLiteral("<p style=\"color:#ff0000\">") : QStringLiteral("<p>");
-    html += texto + QStringLiteral("</p>");
-  }
-  return html;
+    return texto;
+  };
+  const QString substitui = QStringLiteral(
+      "Se já tiver sido efectuado um processamento com esta data, esse processamento será "
+      "automaticamente apagado e substituido pelo novo processamento.");
+  return QStringLiteral("<p>") + destacar(abertura) +
+         QStringLiteral("</p><p style=\"color:#ff0000\">") + destacar(substitui) +
+         QStringLiteral("</p><p>") + destacar(conclusao) + QStringLiteral("</p>");
 }
 
 QDoubleSpinBox* CampoDias(const char* nome, double minimo, QWidget* parent) {

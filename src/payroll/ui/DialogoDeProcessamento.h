@@ -63,7 +63,10 @@ class DialogoDeProcessamento : public QDialog {
   QPushButton* fechar_;
 };
 
-// A help text of three paragraphs, the second in red and the named words in bold italics.
-QString TextoDeAjuda(const QStringList& paragrafos, const QStringList& destaques);
+// The help text of a run: what it does (abertura), then in red that it replaces the
+// processings of its date, then what is left for the manual editor (conclusao); the run's name
+// (processamento) and "processamento manual" in bold italics.
+QString TextoDeAjuda(const QString& processamento, const QString& abertura,
+                     const QString& conclusao);
 // A field of days: 0 or 1 to 99, one decimal shown.
 QDoubleSpinBox* CampoDias(const char* nome, double minimo, QWidget* parent);

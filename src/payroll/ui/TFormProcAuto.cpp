@@ -10,15 +10,12 @@ namespace {
 
 QString Ajuda() {
   return TextoDeAjuda(
-      {QStringLiteral("O processamento automatico vai processar de uma forma automatica todos os "
-                      "abonos que estão definidos na ficha do funcionário."),
-       QStringLiteral("Se já tiver sido efectuado um processamento com esta data, esse "
-                      "processamento será automaticamente apagado e substituido pelo novo "
-                      "processamento."),
-       QStringLiteral("Posteriormente deverá usar o processamento manual para as alterações "
-                      "mensais. Por exemplo, Faltas, Subsidio de Ferias, Abonos extraordinarios, "
-                      "etc.")},
-      {QStringLiteral("processamento automatico"), QStringLiteral("processamento manual")});
+      QStringLiteral("processamento automatico"),
+      QStringLiteral("O processamento automatico vai processar de uma forma automatica todos os "
+                     "abonos que estão definidos na ficha do funcionário."),
+      QStringLiteral("Posteriormente deverá usar o processamento manual para as alterações "
+                     "mensais. Por exemplo, Faltas, Subsidio de Ferias, Abonos extraordinarios, "
+                     "etc."));
 }
 
 }  // namespace

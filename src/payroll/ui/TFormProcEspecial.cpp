@@ -12,15 +12,12 @@ namespace {
 
 QString Ajuda() {
   return TextoDeAjuda(
-      {QStringLiteral("O processamento especial vai processar apenas o abono especificado e "
-                      "ignora todos os abonos que estão definidos na ficha do funcionário."),
-       QStringLiteral("Se já tiver sido efectuado um processamento com esta data, esse "
-                      "processamento será automaticamente apagado e substituido pelo novo "
-                      "processamento."),
-       QStringLiteral("Posteriormente deverá usar o processamento manual para as alterações. Por "
-                      "exemplo, alterar o número de dias de processamento para um determinado "
-                      "funcionário.")},
-      {QStringLiteral("processamento especial"), QStringLiteral("processamento manual")});
+      QStringLiteral("processamento especial"),
+      QStringLiteral("O processamento especial vai processar apenas o abono especificado e "
+                     "ignora todos os abonos que estão definidos na ficha do funcionário."),
+      QStringLiteral("Posteriormente deverá usar o processamento manual para as alterações. Por "
+                     "exemplo, alterar o número de dias de processamento para um determinado "
+                     "funcionário."));
 }
 
 }  // namespace
