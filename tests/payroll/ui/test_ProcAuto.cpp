@@ -232,6 +232,31 @@ class TestProcAuto : public QObject {
     QCOMPARE(Abonos(programa, 1, data), (std::vector<Movimento>{{1, 30, 30, 900}}));
   }
 
+  void umaFalhaParaOProcessamentoEDizPorque() {
+    ProgramaAberto programa;
+    Preparar(programa);
+    Sql(programa.dm().DatabaseFirma,
+        "CREATE TRIGGER falha BEFORE INSERT ON proc WHEN NEW.C_FUNC = 1 "
+        "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END");
+    QStringList registo;
+    bool terminar = false;
+    EsperaDeDialogo espera([&](QWidget* d) {
+      Em<QPushButton>(d, "RzBitBtnContinuar")->click();
+      Em<QPushButton>(d, "RzBitBtnProcessar")->click();
+      registo = Registo(d);
+      terminar = Em<QPushButton>(d, "RzBitBtnFechar")->isEnabled();
+      Em<QPushButton>(d, "RzBitBtnFechar")->click();
+    });
+    programa.controlo<QPushButton>("RzBitBtnProcAuto")->click();
+    QVERIFY(espera.abriu());
+    QVERIFY(terminar);
+    QCOMPARE(registo, QStringList{QString()});  // nobody processed, no closing count
+    QCOMPARE(programa.interacao.mensagens.size(), std::size_t{1});
+    const auto& mensagem = programa.interacao.mensagens[0];
+    QCOMPARE(mensagem.tipo, mtErro);
+    QVERIFY(mensagem.texto.find("funcionário 1") != std::string::npos);
+  }
+
   void semDataNaoProcessa() {
     ProgramaAberto programa;
     Preparar(programa);
