@@ -80,10 +80,10 @@ DialogoDeProcessamento::DialogoDeProcessamento(TForm1& principal, const char* no
                                                const QString& titulo, const QString& ajuda)
     : QDialog(&principal),
       principal_(principal),
-      diasVenc_(CampoDias("DiasVencEdit", 1, this)),
       paginas_(new QTabWidget(this)),
       ajuda_(new QTextEdit(this)),
       data_(new CampoData(this)),
+      diasVenc_(CampoDias("DiasVencEdit", 1, this)),
       funcIni_(CampoFuncionario("FuncIniEdit", this)),
       funcFim_(CampoFuncionario("FuncFimEdit", this)),
       campos_(new QFormLayout),

@@ -43,7 +43,6 @@ class DialogoDeProcessamento : public QDialog {
   void MostrarPedido(const PedidoProcessamento& pedido);
 
   TForm1& principal_;
-  QDoubleSpinBox* diasVenc_;
 
  private:
   void RzBitBtnContinuarClick();
@@ -54,6 +53,7 @@ class DialogoDeProcessamento : public QDialog {
   QTabWidget* paginas_;
   QTextEdit* ajuda_;
   CampoData* data_;
+  QDoubleSpinBox* diasVenc_;
   QSpinBox* funcIni_;
   QSpinBox* funcFim_;
   QFormLayout* campos_;
