@@ -1,5 +1,6 @@
 #include "masterdata/ui/LigacoesDaFicha.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -60,6 +61,12 @@ void LigacoesDaFicha::ligar(QComboBox* campo, std::string coluna) {
   mostrar_.push_back([this, campo, coluna, texto] {
     campo->setCurrentIndex(campo->findData(ParaVariante(tabela_.valor(coluna), texto)));
   });
+}
+
+void LigacoesDaFicha::ligar(QCheckBox* campo, std::string coluna) {
+  QObject::connect(campo, &QCheckBox::clicked, campo,
+                   [this, coluna](bool marcado) { alterar(coluna, Valor(marcado)); });
+  mostrar_.push_back([this, campo, coluna] { campo->setChecked(tabela_.booleano(coluna)); });
 }
 
 void LigacoesDaFicha::mostrar() {

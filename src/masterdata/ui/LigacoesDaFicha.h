@@ -9,6 +9,7 @@
 
 class CampoData;
 class CampoNumero;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class Tabela;
@@ -27,6 +28,7 @@ class LigacoesDaFicha {
   void ligar(CampoData* campo, std::string coluna);
   // The items carry the value they store (a code, or a letter for a text column) as their data.
   void ligar(QComboBox* campo, std::string coluna);
+  void ligar(QCheckBox* campo, std::string coluna);
 
   // Shows the current row in every field.
   void mostrar();

@@ -68,15 +68,6 @@ TFormFichaFirmas::TFormFichaFirmas(TDM& dm, QWidget* principal)
 
   firma_.AoAlterar = [this](std::string_view) { ActualizarEstado(); };
   sede_.AoAlterar = [this](std::string_view) { ActualizarEstado(); };
-  connect(ativa_, &QCheckBox::clicked, this, [this](bool marcada) {
-    Tabela& firmas = dm_.TableFirmas;
-    if (firmas.estado() == EstadoTabela::Navegar && !firmas.editar()) {
-      MostrarCampos();
-      return;
-    }
-    firmas.definir("FirmaAtiva", Valor(marcada));
-    ActualizarEstado();
-  });
   connect(paginas_, &QTabWidget::currentChanged, this, &TFormFichaFirmas::MudarDePagina);
   connect(gravar_, &QPushButton::clicked, this, &TFormFichaFirmas::GravarClick);
   connect(cancelar_, &QPushButton::clicked, this, &TFormFichaFirmas::CancelarClick);
@@ -111,7 +102,6 @@ void TFormFichaFirmas::FormShow() {
 void TFormFichaFirmas::MostrarCampos() {
   firma_.mostrar();
   sede_.mostrar();
-  ativa_->setChecked(dm_.TableFirmas.booleano("FirmaAtiva"));
 }
 
 bool TFormFichaFirmas::EmEdicao() const {

@@ -91,6 +91,7 @@ QWidget* TFormFichaFirmas::CriarFichaPrincipal() {
   principal.numero("Número de pessoas ao serviço  na ultima semana de Outubro :", "NPES", 0);
   principal.numero("Ano de constituição da empresa :", "ANOC", 0);
   ativa_->setObjectName(QStringLiteral("DBCheckBoxAtiva"));
+  firma_.ligar(ativa_, "FirmaAtiva");
   principal.disposicao()->addRow(QString(), ativa_);
 
   Campos contactos(firma_, pagina);

@@ -218,15 +218,7 @@ QCheckBox* TFormTabAbonos::Marca(const char* nome, const char* legenda, const ch
                                  QWidget* parent) {
   auto* marca = Controlo<QCheckBox>(nome, parent);
   marca->setText(QString::fromUtf8(legenda));
-  marcas_.emplace_back(marca, coluna);
-  connect(marca, &QCheckBox::clicked, this, [this, coluna](bool marcado) {
-    Tabela& abonos = Abonos();
-    if (abonos.estado() == EstadoTabela::Navegar && !abonos.editar()) {
-      MostrarRegisto();
-      return;
-    }
-    abonos.definir(coluna, marcado);
-  });
+  campos_.ligar(marca, coluna);
   return marca;
 }
 
@@ -281,8 +273,6 @@ void TFormTabAbonos::CarregarGrupos() {
 void TFormTabAbonos::MostrarRegisto() {
   Tabela& abonos = Abonos();
   campos_.mostrar();
-  for (const auto& [marca, coluna] : marcas_)
-    marca->setChecked(abonos.booleano(coluna));
   if (!principal_.ModoInsercao) codigo_->setValue(static_cast<int>(abonos.inteiro("CODI")));
   tipo_->setText(QString::fromStdString(abonos.texto("C_TIPO")));
   ExaminarRegras();

@@ -54,7 +54,6 @@ class TFormTabAbonos final : public QDialog {
 
   TForm1& principal_;
   LigacoesDaFicha campos_;
-  std::vector<std::pair<QCheckBox*, std::string>> marcas_;  // and their columns
   QLabel* titulo_;
   QLabel* novo_;
   QSpinBox* codigo_;
