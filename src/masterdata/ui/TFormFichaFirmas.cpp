@@ -102,6 +102,7 @@ void TFormFichaFirmas::FormShow() {
 void TFormFichaFirmas::MostrarCampos() {
   firma_.mostrar();
   sede_.mostrar();
+  navegador_->seguir(dm_.TableFirmas);
 }
 
 bool TFormFichaFirmas::EmEdicao() const {
@@ -168,8 +169,8 @@ bool TFormFichaFirmas::GravarEdicoes() {
 }
 
 // As a data-aware navigator does, moving saves the row first.
-void TFormFichaFirmas::Navegar(bool (Tabela::*mover)()) {
-  if (GravarEdicoes()) (dm_.TableFirmas.*mover)();
+void TFormFichaFirmas::Navegar(Navegador::Passo passo) {
+  if (GravarEdicoes()) Mover(dm_.TableFirmas, passo);
   // The head-office page shows the open firm's head office, which need not be this row's.
   aMudarDePagina_ = true;
   paginas_->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "masterdata/ui/LigacoesDaFicha.h"
+#include "shell/ui/Navegador.h"
 
 class QCheckBox;
 class QPushButton;
@@ -32,14 +33,14 @@ class TFormFichaFirmas final : public QDialog {
   QWidget* CriarFichaPrincipal();
   QWidget* CriarDadosComplementares();
   QWidget* CriarSede();
-  QWidget* CriarNavegador();
+  Navegador* CriarNavegador();
 
   void FormShow();
   void MudarDePagina(int pagina);
   bool MostrarSede();
   bool GravarFirma();
   bool GravarEdicoes();
-  void Navegar(bool (Tabela::*mover)());
+  void Navegar(Navegador::Passo passo);
   void GravarClick();
   void CancelarClick();
   void Descartar();
@@ -54,7 +55,7 @@ class TFormFichaFirmas final : public QDialog {
   LigacoesDaFicha sede_;
   QTabWidget* paginas_;
   QCheckBox* ativa_;
-  QWidget* navegador_;
+  Navegador* navegador_;
   QPushButton* gravar_;
   QPushButton* cancelar_;
   bool aMudarDePagina_ = false;

@@ -12,6 +12,7 @@
 #include "masterdata/ui/CampoNumero.h"
 #include "masterdata/ui/TFormFichaFirmas.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/Navegador.h"
 #include "storage/Tabela.h"
 
 namespace {
@@ -176,27 +177,8 @@ QWidget* TFormFichaFirmas::CriarSede() {
   return pagina;
 }
 
-QWidget* TFormFichaFirmas::CriarNavegador() {
-  auto* navegador = new QWidget(this);
-  navegador->setObjectName(QStringLiteral("RzDBNavigator1"));
-  auto* botoes = new QHBoxLayout(navegador);
-  botoes->setContentsMargins(0, 0, 0, 0);
-  const struct {
-    const char* nome;
-    const char* seta;
-    bool (Tabela::*mover)();
-  } movimentos[] = {{"Primeiro", "|<", &Tabela::primeiro},
-                    {"Anterior", "<", &Tabela::anterior},
-                    {"Seguinte", ">", &Tabela::proximo},
-                    {"Ultimo", ">|", &Tabela::ultimo}};
-  for (const auto& movimento : movimentos) {
-    auto* botao = new QPushButton(QString::fromLatin1(movimento.seta), navegador);
-    botao->setObjectName(QStringLiteral("RzDBNavigator1") + QString::fromLatin1(movimento.nome));
-    botao->setAutoDefault(false);
-    botao->setMaximumWidth(36);
-    botoes->addWidget(botao);
-    connect(botao, &QPushButton::clicked, this,
-            [this, mover = movimento.mover] { Navegar(mover); });
-  }
+Navegador* TFormFichaFirmas::CriarNavegador() {
+  auto* navegador = new Navegador(QStringLiteral("RzDBNavigator1"), this);
+  connect(navegador, &Navegador::mover, this, &TFormFichaFirmas::Navegar);
   return navegador;
 }

@@ -20,6 +20,7 @@
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
 #include "shell/ui/Janelas.h"
+#include "shell/ui/Navegador.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
 
@@ -37,15 +38,6 @@ QComboBox* Lista(const char* nome, const std::vector<OpcaoDeLista>& opcoes, QWid
   for (const OpcaoDeLista& opcao : opcoes)
     lista->addItem(QString::fromUtf8(opcao.texto), opcao.valor);
   return lista;
-}
-
-QPushButton* BotaoDoNavegador(const char* nome, QStyle::StandardPixmap icone, const char* dica,
-                              QWidget* parent) {
-  auto* botao = Controlo<QPushButton>(nome, parent);
-  botao->setIcon(parent->style()->standardIcon(icone));
-  botao->setToolTip(QString::fromUtf8(dica));
-  botao->setAutoDefault(false);
-  return botao;
 }
 
 }  // namespace
@@ -95,29 +87,9 @@ TFormTabAbonos::TFormTabAbonos(TForm1& principal)
   connect(cancelar_, &QPushButton::clicked, this, &TFormTabAbonos::RzBitBtnCancelarClick);
 }
 
-QWidget* TFormTabAbonos::CriarNavegador() {
-  auto* navegador = Controlo<QWidget>("RzDBNavigator", this);
-  auto* botoes = new QHBoxLayout(navegador);
-  botoes->setContentsMargins(0, 0, 0, 0);
-  botoes->setSpacing(0);
-  const struct {
-    const char* nome;
-    QStyle::StandardPixmap icone;
-    const char* dica;
-    bool (Tabela::*mover)();
-  } movimentos[] = {
-      {"nbFirst", QStyle::SP_MediaSkipBackward, "Primeiro", &Tabela::primeiro},
-      {"nbPrior", QStyle::SP_MediaSeekBackward, "Anterior", &Tabela::anterior},
-      {"nbNext", QStyle::SP_MediaSeekForward, "Seguinte", &Tabela::proximo},
-      {"nbLast", QStyle::SP_MediaSkipForward, "Último", &Tabela::ultimo},
-  };
-  for (const auto& movimento : movimentos) {
-    QPushButton* botao =
-        BotaoDoNavegador(movimento.nome, movimento.icone, movimento.dica, navegador);
-    connect(botao, &QPushButton::clicked, this,
-            [this, mover = movimento.mover] { Navegar(mover); });
-    botoes->addWidget(botao);
-  }
+Navegador* TFormTabAbonos::CriarNavegador() {
+  auto* navegador = new Navegador(QStringLiteral("RzDBNavigator"), this);
+  connect(navegador, &Navegador::mover, this, &TFormTabAbonos::Navegar);
   return navegador;
 }
 
@@ -276,14 +248,7 @@ void TFormTabAbonos::MostrarRegisto() {
   if (!principal_.ModoInsercao) codigo_->setValue(static_cast<int>(abonos.inteiro("CODI")));
   tipo_->setText(QString::fromStdString(abonos.texto("C_TIPO")));
   ExaminarRegras();
-  const auto posicao = abonos.posicao();
-  const auto linhas = static_cast<std::size_t>(abonos.contar());
-  const bool noInicio = !posicao || *posicao == 0;
-  const bool noFim = !posicao || *posicao + 1 >= linhas;
-  for (const char* botao : {"nbFirst", "nbPrior"})
-    navegador_->findChild<QPushButton*>(QString::fromLatin1(botao))->setEnabled(!noInicio);
-  for (const char* botao : {"nbNext", "nbLast"})
-    navegador_->findChild<QPushButton*>(QString::fromLatin1(botao))->setEnabled(!noFim);
+  navegador_->seguir(abonos);
 }
 
 void TFormTabAbonos::ExaminarRegras() {
@@ -310,11 +275,11 @@ bool TFormTabAbonos::eventFilter(QObject* objecto, QEvent* evento) {
   return QDialog::eventFilter(objecto, evento);
 }
 
-void TFormTabAbonos::Navegar(bool (Tabela::*mover)()) {
+void TFormTabAbonos::Navegar(Navegador::Passo passo) {
   Tabela& abonos = Abonos();
   // Moving saves the row's edits first, as leaving a record does anywhere in the program.
   if (principal_.DM.GravarRegisto(abonos, "CODI") != 0) return;
-  (abonos.*mover)();
+  Mover(abonos, passo);
   MostrarRegisto();
 }
 

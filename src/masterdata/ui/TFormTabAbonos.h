@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "masterdata/ui/LigacoesDaFicha.h"
+#include "shell/ui/Navegador.h"
 
 class CampoNumero;
 class QCheckBox;
@@ -37,7 +38,7 @@ class TFormTabAbonos final : public QDialog {
 
  private:
   Tabela& Abonos() const;
-  QWidget* CriarNavegador();
+  Navegador* CriarNavegador();
   void Dispor();
   // The tick boxes of the deductions a line counts in, bound to their columns.
   QCheckBox* Marca(const char* nome, const char* legenda, const char* coluna, QWidget* parent);
@@ -48,7 +49,7 @@ class TFormTabAbonos final : public QDialog {
   void RzDBLookupComboBoxGrupoExit();
   // ISEN only for exemption rule 1; the special-tax box only for group 5.
   void ExaminarRegras();
-  void Navegar(bool (Tabela::*mover)());
+  void Navegar(Navegador::Passo passo);
   void RzBitBtnGravarClick();
   void RzBitBtnCancelarClick();
 
@@ -61,7 +62,7 @@ class TFormTabAbonos final : public QDialog {
   QLineEdit* tipo_;
   CampoNumero* isento_;
   QCheckBox* especial_;
-  QWidget* navegador_;
+  Navegador* navegador_;
   QPushButton* gravar_;
   QPushButton* cancelar_;
 };

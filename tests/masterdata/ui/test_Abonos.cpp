@@ -207,14 +207,14 @@ class TestAbonos : public QObject {
       }
       Escolher(editor, "RzDBComboBoxIsencao", 1);
       // Moving saves the row and shows the next one, whose rule is 3.
-      Em<QPushButton>(editor, "nbNext")->click();
+      Em<QAbstractButton>(editor, "nbNext")->click();
       QCOMPARE(Em<QSpinBox>(editor, "RzNumericEditCodigo")->value(), 2);
       aoNavegar << isento->isEnabled();
-      Em<QPushButton>(editor, "nbFirst")->click();
+      Em<QAbstractButton>(editor, "nbFirst")->click();
       QCOMPARE(Em<QSpinBox>(editor, "RzNumericEditCodigo")->value(), 1);
       aoNavegar << isento->isEnabled();
-      QVERIFY(!Em<QPushButton>(editor, "nbPrior")->isEnabled());
-      QVERIFY(Em<QPushButton>(editor, "nbLast")->isEnabled());
+      QVERIFY(!Em<QAbstractButton>(editor, "nbPrior")->isEnabled());
+      QVERIFY(Em<QAbstractButton>(editor, "nbLast")->isEnabled());
     });
     QCOMPARE(porRegra, (QList<bool>{true, false, false, false, false, false}));
     QCOMPARE(aoNavegar, (QList<bool>{true, false, true}));
