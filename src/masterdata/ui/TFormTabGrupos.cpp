@@ -33,12 +33,7 @@ TFormTabGrupos::TFormTabGrupos(TForm1& principal)
       cancelar_(new QPushButton(QStringLiteral("&Cancelar"), this)) {
   setObjectName(QStringLiteral("FormTabGrupos"));
   setWindowTitle(QStringLiteral("Tabela de Grupos de Abonos e Descontos"));
-  auto* titulo = new QLabel(windowTitle(), this);
-  titulo->setObjectName(QStringLiteral("RzPanelTitulo"));
-  titulo->setAlignment(Qt::AlignCenter);
-  QFont negrito = titulo->font();
-  negrito.setBold(true);
-  titulo->setFont(negrito);
+  QLabel* titulo = CriarTitulo(windowTitle(), this);
   for (QLineEdit* soLeitura : {codigo_, descricao_}) {
     soLeitura->setReadOnly(true);
     soLeitura->setFocusPolicy(Qt::NoFocus);

@@ -45,12 +45,7 @@ TFormProcAuto22A::TFormProcAuto22A(QWidget* dono)
   funcionario_->setTextFormat(Qt::PlainText);
 
   // Without a border the title is the panel's own heading.
-  auto* titulo = new QLabel(windowTitle(), this);
-  titulo->setObjectName(QStringLiteral("RzPanelTitulo"));
-  titulo->setAlignment(Qt::AlignCenter);
-  QFont negrito = titulo->font();
-  negrito.setBold(true);
-  titulo->setFont(negrito);
+  QLabel* titulo = CriarTitulo(windowTitle(), this);
 
   auto* grelha = new QGridLayout;
   grelha->addWidget(new QLabel(QStringLiteral("SUJEITO"), this), 0, 1, Qt::AlignCenter);

@@ -94,3 +94,13 @@ void Esperar(int ms) {
   QTimer::singleShot(ms, &espera, &QEventLoop::quit);
   espera.exec();
 }
+
+QLabel* CriarTitulo(const QString& texto, QWidget* parent) {
+  auto* titulo = new QLabel(texto, parent);
+  titulo->setObjectName(QStringLiteral("RzPanelTitulo"));
+  titulo->setAlignment(Qt::AlignCenter);
+  QFont negrito = titulo->font();
+  negrito.setBold(true);
+  titulo->setFont(negrito);
+  return titulo;
+}

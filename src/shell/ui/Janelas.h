@@ -4,6 +4,8 @@
 
 #include "shell/LegendasAngola.h"
 
+class QLabel;
+class QString;
 class QWidget;
 
 // Places a dialog over its owner (usually the main window): centred, and with ajustar a little
@@ -16,3 +18,5 @@ void RetomarDesenho(QWidget* janela);
 void AplicarLegendas(QWidget& janela, const std::vector<LegendaAngola>& legendas);
 // Lets the window system work for ms milliseconds (a pause that keeps windows painted).
 void Esperar(int ms);
+// The heading of a dialog ("RzPanelTitulo"): its title, centred, in bold.
+QLabel* CriarTitulo(const QString& texto, QWidget* parent);
