@@ -98,15 +98,10 @@ TFormProcManual::TFormProcManual(QWidget* dono, TDM& dm, EstadoPrincipal& estado
   setWindowTitle(QStringLiteral("Processamento Manual"));
 
   // Without a border the title is the window's own heading.
-  auto* titulo = new QLabel(windowTitle(), this);
-  titulo->setObjectName(QStringLiteral("RzPanelTitulo"));
-  titulo->setAlignment(Qt::AlignCenter);
-  QFont negrito = titulo->font();
-  negrito.setBold(true);
-  titulo->setFont(negrito);
+  QLabel* titulo = CriarTitulo(windowTitle(), this);
   funcionario_->setObjectName(QStringLiteral("RzLabelFuncionario"));
   funcionario_->setTextFormat(Qt::PlainText);
-  funcionario_->setFont(negrito);
+  funcionario_->setFont(titulo->font());
   auto* empregado = new QHBoxLayout;
   empregado->addWidget(new QLabel(QStringLiteral("Funcionário :"), this));
   empregado->addWidget(funcionario_, 1);
