@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "masterdata/AbonosAutomaticos.h"
@@ -23,6 +22,7 @@
 #include "shell/LegendasAngola.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/Janelas.h"
+#include "shell/ui/Navegador.h"
 #include "shell/ui/TForm1.h"
 #include "shell/ui/TFormApagarRegisto.h"
 #include "storage/TDM.h"
@@ -90,27 +90,9 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
 
 TFormFichaFuncionarios::~TFormFichaFuncionarios() = default;
 
-QWidget* TFormFichaFuncionarios::CriarNavegador() {
-  navegador_ = new QWidget(this);
-  navegador_->setObjectName(QStringLiteral("DBNavigator"));
-  auto* disposicao = new QHBoxLayout(navegador_);
-  disposicao->setContentsMargins(0, 0, 0, 0);
-  struct BotaoDoNavegador {
-    const char* nome;
-    const char* texto;
-    bool (Tabela::*movimento)();
-  };
-  for (const BotaoDoNavegador& b :
-       {BotaoDoNavegador{"DBNavigatorPrimeiro", "|<", &Tabela::primeiro},
-        BotaoDoNavegador{"DBNavigatorAnterior", "<", &Tabela::anterior},
-        BotaoDoNavegador{"DBNavigatorSeguinte", ">", &Tabela::proximo},
-        BotaoDoNavegador{"DBNavigatorUltimo", ">|", &Tabela::ultimo}}) {
-    auto* botao = new QToolButton(navegador_);
-    botao->setObjectName(QString::fromLatin1(b.nome));
-    botao->setText(QString::fromLatin1(b.texto));
-    connect(botao, &QToolButton::clicked, this, [this, m = b.movimento] { Mover(m); });
-    disposicao->addWidget(botao);
-  }
+Navegador* TFormFichaFuncionarios::CriarNavegador() {
+  navegador_ = new Navegador(QStringLiteral("DBNavigator"), this);
+  connect(navegador_, &Navegador::mover, this, &TFormFichaFuncionarios::Mover);
   return navegador_;
 }
 
@@ -149,6 +131,7 @@ void TFormFichaFuncionarios::CarregarListas() {
 
 void TFormFichaFuncionarios::MostrarRegisto() {
   ligacoes_.mostrar();
+  navegador_->seguir(funcionarios_);
   AplicarRegrasDependentes();
   MostrarPublicacaoIrt();
   RecarregarAbonos();
@@ -196,11 +179,11 @@ void TFormFichaFuncionarios::MostrarEstado() {
   cancelar_->setEnabled(emEdicao);
 }
 
-void TFormFichaFuncionarios::Mover(bool (Tabela::*movimento)()) {
+void TFormFichaFuncionarios::Mover(Navegador::Passo passo) {
   // Moving on saves the row being edited, as leaving it would; a row that cannot be saved
   // keeps the record where it is.
   if (EmEdicao() && !funcionarios_.gravar()) return;
-  (funcionarios_.*movimento)();
+  ::Mover(funcionarios_, passo);
   MostrarRegisto();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "masterdata/ui/LigacoesDaFicha.h"
+#include "shell/ui/Navegador.h"
 
 class CampoData;
 class CampoNumero;
@@ -54,7 +55,7 @@ class TFormFichaFuncionarios final : public QDialog {
   void CriarCampos(QWidget* ficha);
   QWidget* CriarPaginaAbonos();
   QWidget* CriarPaginaFerias();
-  QWidget* CriarNavegador();
+  Navegador* CriarNavegador();
   CampoNumero* Numero(const char* coluna, int casas, const QString& unidade = {});
   QLineEdit* Texto(const char* coluna);
   CampoData* DataDe(const char* coluna);
@@ -70,7 +71,7 @@ class TFormFichaFuncionarios final : public QDialog {
   void MostrarPublicacaoIrt();
   void MostrarEstado();
   bool EmEdicao() const;
-  void Mover(bool (Tabela::*movimento)());
+  void Mover(Navegador::Passo passo);
 
   void RzBitBtnGravarClick();
   void RzBitBtnCancelarClick();
@@ -90,7 +91,7 @@ class TFormFichaFuncionarios final : public QDialog {
   LigacoesDaFicha ligacoes_;
   std::vector<Lista> listas_;
   QTabWidget* paginas_ = nullptr;
-  QWidget* navegador_ = nullptr;
+  Navegador* navegador_ = nullptr;
   QPushButton* gravar_ = nullptr;
   QPushButton* cancelar_ = nullptr;
   QLineEdit* nome_ = nullptr;

@@ -224,7 +224,7 @@ class TestFuncionarios : public QObject {
       QCOMPARE(Em<QLabel>(ficha, "RzLabelTaxFixIRS")->text(), QStringLiteral("Taxa Fixa de IRT :"));
       QCOMPARE(Em<QLabel>(ficha, "RzLabelCenSegSoc")->text(), QStringLiteral("INSS de :"));
       // The navigator moves the record, its allowances with it.
-      Em<QToolButton>(ficha, "DBNavigatorSeguinte")->click();
+      Em<QToolButton>(ficha, "nbNext")->click();
       QCOMPARE(Em<QLineEdit>(ficha, "RzDBEditNOME")->text(),
                QStringLiteral("Maria da Conceição Neto"));
       QCOMPARE(Celula(ficha, 2, 4), QStringLiteral("60 000,00"));
