@@ -2,78 +2,30 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "payroll/ui/ModeloProcManual.h"
+#include "payroll/ui/PainelResumoManual.h"
 #include "payroll/ui/TFormProcManualAlteraIRS.h"
 #include "payroll/ui/TFormProcManualEdit.h"
 #include "payroll/ui/TFormProcManualObs.h"
-#include "shell/Formatos.h"
 #include "shell/Interacao.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
 
 namespace {
-
-// The amounts under the grid, in the order of ResumoManual's lines.
-enum Montante {
-  Vencimento,
-  Alimentacao,
-  Outros,
-  TotalAbonos,
-  INSS,
-  IRT,
-  TaxaEspecial,
-  Sindicato,
-  Seguro,
-  TotalDescontos,
-  AReceber,
-};
-
-struct Linha {
-  Montante montante;
-  const char* rotulo;
-  const char* nomeRotulo;  // for the captions the Angola edition replaces
-  const char* nomeCampo;
-};
-
-constexpr Linha Abonos[] = {
-    {Vencimento, "Vencimento :", "RzLabelVencimento", "VencimentoEdit"},
-    {Alimentacao, "Alimentação :", "RzLabelAlimentacao", "AlimentacaoEdit"},
-    {Outros, "Outros :", "RzLabelOutros", "OutrosEdit"},
-    {TotalAbonos, "Total Abonos:", "RzLabelTotalAbonos", "TotalAbonosEdit"},
-};
-constexpr Linha Descontos[] = {
-    {INSS, "Segurança Social :", "RzLabelSegSoc", "SegSocEdit"},
-    {IRT, "I. R. S. :", "RzLabelIRS", "IRSEdit"},
-    {TaxaEspecial, "Taxa Especial:", "RzLabelTaxaEspecial", "TaxaEspecialEdit"},
-    {Sindicato, "Sindicato :", "RzLabelSindicato", "SindicatoEdit"},
-    {Seguro, "Seguro :", "RzLabelSeguro", "SeguroEdit"},
-    {TotalDescontos, "Total Descontos:", "RzLabelTotalDescontos", "TotalDescontosEdit"},
-};
-constexpr Linha Receber = {AReceber, "A Receber :", "RzLabelAReceber", "AReceberEdit"};
-
-double MontanteDe(const ResumoManual& r, Montante montante) {
-  const double valores[] = {
-      r.Vencimento,   r.Alimentacao, r.Outros, r.TotalAbonos,    r.INSS,    r.IRT,
-      r.TaxaEspecial, r.Sindicato,   r.Seguro, r.TotalDescontos, r.AReceber};
-  return valores[montante];
-}
 
 QPushButton* NovoBotao(const char* nome, const QString& texto, QWidget* parent) {
   auto* botao = new QPushButton(texto, parent);
@@ -93,7 +45,8 @@ TFormProcManual::TFormProcManual(QWidget* dono, TDM& dm, EstadoPrincipal& estado
       recibos_(std::move(recibos)),
       modelo_(new ModeloProcManual(this)),
       funcionario_(new QLabel(this)),
-      grelha_(new QTableView(this)) {
+      grelha_(new QTableView(this)),
+      resumo_(new PainelResumoManual(this)) {
   setObjectName(QStringLiteral("FormProcManual"));
   setWindowTitle(QStringLiteral("Processamento Manual"));
 
@@ -118,29 +71,6 @@ TFormProcManual::TFormProcManual(QWidget* dono, TDM& dm, EstadoPrincipal& estado
   grelha_->installEventFilter(this);
   connect(grelha_, &QTableView::doubleClicked, this, &TFormProcManual::EmendarAbono);
 
-  const auto grupo = [this](const QString& titulo, const auto& linhas) {
-    auto* caixa = new QGroupBox(titulo, this);
-    auto* grelha = new QGridLayout(caixa);
-    int i = 0;
-    for (const Linha& linha : linhas) {
-      auto* rotulo = new QLabel(QString::fromUtf8(linha.rotulo), caixa);
-      rotulo->setObjectName(QString::fromLatin1(linha.nomeRotulo));
-      auto* campo = new QLineEdit(caixa);
-      campo->setObjectName(QString::fromLatin1(linha.nomeCampo));
-      campo->setReadOnly(true);
-      campo->setFocusPolicy(Qt::NoFocus);
-      campo->setAlignment(Qt::AlignRight);
-      montantes_[linha.montante] = campo;
-      grelha->addWidget(rotulo, i, 0, Qt::AlignRight);
-      grelha->addWidget(campo, i++, 1);
-    }
-    return caixa;
-  };
-  QGroupBox* abonos = grupo(QStringLiteral(" Abonos "), Abonos);
-  QGroupBox* descontos = grupo(QStringLiteral(" Descontos "), Descontos);
-  auto* receber = grupo(QString(), std::array{Receber});
-  receber->setFlat(true);
-
   auto* opcoes = new QGroupBox(QStringLiteral(" Opções "), this);
   auto* alterarIRS =
       NovoBotao("RzBitBtnAlterarIRS", QStringLiteral("Alterar &Valor de  IRS"), opcoes);
@@ -151,11 +81,7 @@ TFormProcManual::TFormProcManual(QWidget* dono, TDM& dm, EstadoPrincipal& estado
     colunaOpcoes->addWidget(botao);
   colunaOpcoes->addStretch();
   auto* resumo = new QHBoxLayout;
-  resumo->addWidget(abonos);
-  auto* colunaDescontos = new QVBoxLayout;
-  colunaDescontos->addWidget(descontos);
-  colunaDescontos->addWidget(receber);
-  resumo->addLayout(colunaDescontos);
+  resumo->addWidget(resumo_, 1);
   resumo->addWidget(opcoes);
 
   auto* navegador = new QWidget(this);
@@ -290,10 +216,7 @@ void TFormProcManual::MostrarFuncionario(std::optional<int> linha) {
   if (const int linhas = modelo_->rowCount(); linhas > 0) {
     grelha_->setCurrentIndex(modelo_->index(std::clamp(antes, 0, linhas - 1), 0));
   }
-  for (std::size_t i = 0; i < montantes_.size(); ++i) {
-    const double valor = MontanteDe(editor_->resumo(), static_cast<Montante>(i));
-    montantes_[i]->setText(QString::fromStdString(TextoMoeda(valor)));
-  }
+  resumo_->mostrar(editor_->resumo());
   Tabela& funcionarios = dm_.TableFuncionarios;
   const std::optional<std::size_t> posicao = funcionarios.posicao();
   const bool recuar = posicao && *posicao > 0;

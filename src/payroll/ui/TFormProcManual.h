@@ -9,8 +9,8 @@
 #include "payroll/EditorManual.h"
 
 class ModeloProcManual;
+class PainelResumoManual;
 class QLabel;
-class QLineEdit;
 class QTableView;
 class QToolButton;
 class TFormProcManualAlteraIRS;
@@ -68,7 +68,7 @@ class TFormProcManual final : public QDialog {
   ModeloProcManual* modelo_;
   QLabel* funcionario_;
   QTableView* grelha_;
-  std::array<QLineEdit*, 11> montantes_;
+  PainelResumoManual* resumo_;
   std::array<QToolButton*, 4> navegador_;
   TFormProcManualEdit* edicao_ = nullptr;
   TFormProcManualAlteraIRS* alteraIRS_ = nullptr;
