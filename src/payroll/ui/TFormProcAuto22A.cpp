@@ -77,9 +77,7 @@ TFormProcAuto22A::TFormProcAuto22A(QWidget* dono)
   botoes->addStretch();
   botoes->addWidget(continuar);
 
-  auto* moldura = new QFrame(this);
-  moldura->setFrameShape(QFrame::Panel);
-  moldura->setFrameShadow(QFrame::Raised);
+  QFrame* moldura = CriarMoldura(this);
   auto* conteudo = new QVBoxLayout(moldura);
   conteudo->addWidget(titulo);
   auto* empregado = new QHBoxLayout;

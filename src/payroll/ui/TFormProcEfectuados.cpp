@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -65,7 +64,7 @@ TFormProcEfectuados::TFormProcEfectuados(TForm1& principal)
   grelha_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grelha_->verticalHeader()->hide();
   grelha_->horizontalHeader()->setStretchLastSection(true);
-  grelha_->installEventFilter(this);
+  AoPremirEnter(grelha_, [this] { SeleccionarProcessamento(); });
   seleccionar_->setObjectName(QStringLiteral("RzBitBtnSeleccionar"));
   apagar_->setObjectName(QStringLiteral("RzBitBtnApagar"));
   sair_->setObjectName(QStringLiteral("RzBitBtnSair"));
@@ -99,18 +98,6 @@ int TFormProcEfectuados::Mostrar() {
 void TFormProcEfectuados::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   FormShow();
-}
-
-// Enter in the grid chooses, as a double click does.
-bool TFormProcEfectuados::eventFilter(QObject* objecto, QEvent* evento) {
-  if (objecto == grelha_ && evento->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      SeleccionarProcessamento();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(objecto, evento);
 }
 
 void TFormProcEfectuados::FormShow() {

@@ -26,7 +26,6 @@ class TFormProcEfectuados final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
-  bool eventFilter(QObject* objecto, QEvent* evento) override;
 
  private:
   class Datas;

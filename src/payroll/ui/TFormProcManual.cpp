@@ -1,19 +1,14 @@
 #include "payroll/ui/TFormProcManual.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdint>
 
 #include "payroll/ui/ModeloProcManual.h"
 #include "payroll/ui/PainelResumoManual.h"
@@ -22,6 +17,7 @@
 #include "payroll/ui/TFormProcManualObs.h"
 #include "shell/Interacao.h"
 #include "shell/ui/Janelas.h"
+#include "shell/ui/Navegador.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
 
@@ -32,6 +28,20 @@ QPushButton* NovoBotao(const char* nome, const QString& texto, QWidget* parent) 
   botao->setObjectName(QString::fromLatin1(nome));
   botao->setAutoDefault(false);
   return botao;
+}
+
+EditorManual::Navegacao ParaOnde(Navegador::Passo passo) {
+  switch (passo) {
+    case Navegador::Passo::Primeiro:
+      return EditorManual::Navegacao::Primeiro;
+    case Navegador::Passo::Anterior:
+      return EditorManual::Navegacao::Anterior;
+    case Navegador::Passo::Seguinte:
+      return EditorManual::Navegacao::Seguinte;
+    case Navegador::Passo::Ultimo:
+      break;
+  }
+  return EditorManual::Navegacao::Ultimo;
 }
 
 }  // namespace
@@ -68,7 +78,7 @@ TFormProcManual::TFormProcManual(QWidget* dono, TDM& dm, EstadoPrincipal& estado
   grelha_->verticalHeader()->setDefaultSectionSize(grelha_->fontMetrics().height() + 6);
   grelha_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   grelha_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  grelha_->installEventFilter(this);
+  AoPremirEnter(grelha_, [this] { EmendarAbonoComEnter(); });
   connect(grelha_, &QTableView::doubleClicked, this, &TFormProcManual::EmendarAbono);
 
   auto* opcoes = new QGroupBox(QStringLiteral(" Opções "), this);
@@ -84,49 +94,20 @@ TFormProcManual::TFormProcManual(QWidget* dono, TDM& dm, EstadoPrincipal& estado
   resumo->addWidget(resumo_, 1);
   resumo->addWidget(opcoes);
 
-  auto* navegador = new QWidget(this);
-  navegador->setObjectName(QStringLiteral("RzDBNavigator1"));
-  auto* botoesNavegador = new QHBoxLayout(navegador);
-  botoesNavegador->setContentsMargins(0, 0, 0, 0);
-  const struct {
-    const char* nome;
-    const char* dica;
-    QStyle::StandardPixmap icone;
-    EditorManual::Navegacao para;
-  } passos[] = {
-      {"nbFirst", "Primeiro funcionário", QStyle::SP_MediaSkipBackward,
-       EditorManual::Navegacao::Primeiro},
-      {"nbPrior", "Funcionário anterior", QStyle::SP_MediaSeekBackward,
-       EditorManual::Navegacao::Anterior},
-      {"nbNext", "Funcionário seguinte", QStyle::SP_MediaSeekForward,
-       EditorManual::Navegacao::Seguinte},
-      {"nbLast", "Ultimo funcionário", QStyle::SP_MediaSkipForward,
-       EditorManual::Navegacao::Ultimo},
-  };
-  for (std::size_t i = 0; i < navegador_.size(); ++i) {
-    auto* botao = new QToolButton(navegador);
-    botao->setObjectName(QString::fromLatin1(passos[i].nome));
-    botao->setToolTip(QString::fromUtf8(passos[i].dica));
-    botao->setIcon(style()->standardIcon(passos[i].icone));
-    const EditorManual::Navegacao para = passos[i].para;
-    connect(botao, &QToolButton::clicked, this, [this, para] { RzDBNavigator1Click(para); });
-    botoesNavegador->addWidget(botao);
-    navegador_[i] = botao;
-  }
+  navegador_ = new Navegador(QStringLiteral("RzDBNavigator1"), this);
+  connect(navegador_, &Navegador::mover, this, &TFormProcManual::RzDBNavigator1Click);
 
   auto* emendar = NovoBotao("RzBitBtnEmendar", QStringLiteral("&Emendar"), this);
   auto* inserir = NovoBotao("RzBitBtnInserir", QStringLiteral("&Inserir"), this);
   auto* apagar = NovoBotao("RzBitBtnApagar", QStringLiteral("Apagar"), this);
   auto* sair = NovoBotao("RzBitBtnSair", QStringLiteral("&Sair"), this);
   auto* botoes = new QHBoxLayout;
-  botoes->addWidget(navegador);
+  botoes->addWidget(navegador_);
   botoes->addStretch();
   for (QPushButton* botao : {emendar, inserir, apagar, sair})
     botoes->addWidget(botao);
 
-  auto* moldura = new QFrame(this);
-  moldura->setFrameShape(QFrame::Panel);
-  moldura->setFrameShadow(QFrame::Raised);
+  QFrame* moldura = CriarMoldura(this);
   auto* conteudo = new QVBoxLayout(moldura);
   conteudo->addWidget(titulo);
   conteudo->addLayout(empregado);
@@ -180,17 +161,6 @@ void TFormProcManual::reject() {
   RzBitBtnSairClick();
 }
 
-bool TFormProcManual::eventFilter(QObject* objecto, QEvent* evento) {
-  if (objecto == grelha_ && evento->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      EmendarAbonoComEnter();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(objecto, evento);
-}
-
 bool TFormProcManual::Correu(const ErroBD& erro, const char* falha) {
   if (!erro) return true;
   MostrarMensagem(std::string(falha) + "\r\n\r\n" + erro.mensagem, mtErro, mbOK,
@@ -217,18 +187,11 @@ void TFormProcManual::MostrarFuncionario(std::optional<int> linha) {
     grelha_->setCurrentIndex(modelo_->index(std::clamp(antes, 0, linhas - 1), 0));
   }
   resumo_->mostrar(editor_->resumo());
-  Tabela& funcionarios = dm_.TableFuncionarios;
-  const std::optional<std::size_t> posicao = funcionarios.posicao();
-  const bool recuar = posicao && *posicao > 0;
-  const bool avancar = posicao && static_cast<std::int64_t>(*posicao) + 1 < funcionarios.contar();
-  navegador_[0]->setEnabled(recuar);
-  navegador_[1]->setEnabled(recuar);
-  navegador_[2]->setEnabled(avancar);
-  navegador_[3]->setEnabled(avancar);
+  navegador_->seguir(dm_.TableFuncionarios);
 }
 
-void TFormProcManual::RzDBNavigator1Click(EditorManual::Navegacao para) {
-  Correu(editor_->Navegar(para), "O funcionário não foi mudado.");
+void TFormProcManual::RzDBNavigator1Click(Navegador::Passo passo) {
+  Correu(editor_->Navegar(ParaOnde(passo)), "O funcionário não foi mudado.");
   MostrarFuncionario(0);
 }
 

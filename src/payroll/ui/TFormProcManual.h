@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QDialog>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "payroll/EditorManual.h"
+#include "shell/ui/Navegador.h"
 
 class ModeloProcManual;
 class PainelResumoManual;
 class QLabel;
 class QTableView;
-class QToolButton;
 class TFormProcManualAlteraIRS;
 class TFormProcManualEdit;
 class TFormProcManualObs;
@@ -38,11 +37,10 @@ class TFormProcManual final : public QDialog {
   void showEvent(QShowEvent* evento) override;
   // Escape leaves as "&Sair" does, so that nothing changed is lost.
   void reject() override;
-  bool eventFilter(QObject* objecto, QEvent* evento) override;
 
  private:
   void FormShow();
-  void RzDBNavigator1Click(EditorManual::Navegacao para);
+  void RzDBNavigator1Click(Navegador::Passo passo);
   void EmendarAbono();
   void EmendarAbonoComEnter();
   void RzBitBtnInserirClick();
@@ -69,7 +67,7 @@ class TFormProcManual final : public QDialog {
   QLabel* funcionario_;
   QTableView* grelha_;
   PainelResumoManual* resumo_;
-  std::array<QToolButton*, 4> navegador_;
+  Navegador* navegador_;
   TFormProcManualEdit* edicao_ = nullptr;
   TFormProcManualAlteraIRS* alteraIRS_ = nullptr;
   TFormProcManualObs* observacoes_ = nullptr;

@@ -1,10 +1,13 @@
 #include "shell/ui/Janelas.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,6 +18,27 @@
 #include "shell/ui/TForm1.h"
 
 namespace {
+
+class FiltroDeEnter final : public QObject {
+ public:
+  FiltroDeEnter(std::function<void()> accao, QObject* parent)
+      : QObject(parent), accao_(std::move(accao)) {}
+
+ protected:
+  bool eventFilter(QObject* objecto, QEvent* evento) override {
+    if (evento->type() == QEvent::KeyPress) {
+      const int tecla = static_cast<QKeyEvent*>(evento)->key();
+      if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        accao_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(objecto, evento);
+  }
+
+ private:
+  std::function<void()> accao_;
+};
 
 void DefinirTexto(QWidget& controlo, const QString& texto) {
   if (auto* rotulo = qobject_cast<QLabel*>(&controlo)) {
@@ -103,4 +127,15 @@ QLabel* CriarTitulo(const QString& texto, QWidget* parent) {
   negrito.setBold(true);
   titulo->setFont(negrito);
   return titulo;
+}
+
+QFrame* CriarMoldura(QWidget* parent) {
+  auto* moldura = new QFrame(parent);
+  moldura->setFrameShape(QFrame::Panel);
+  moldura->setFrameShadow(QFrame::Raised);
+  return moldura;
+}
+
+void AoPremirEnter(QAbstractItemView* grelha, std::function<void()> accao) {
+  grelha->installEventFilter(new FiltroDeEnter(std::move(accao), grelha));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "shell/LegendasAngola.h"
 
+class QAbstractItemView;
+class QFrame;
 class QLabel;
 class QString;
 class QWidget;
@@ -20,3 +23,7 @@ void AplicarLegendas(QWidget& janela, const std::vector<LegendaAngola>& legendas
 void Esperar(int ms);
 // The heading of a dialog ("RzPanelTitulo"): its title, centred, in bold.
 QLabel* CriarTitulo(const QString& texto, QWidget* parent);
+// The raised panel that frames a dialog without a border of its own.
+QFrame* CriarMoldura(QWidget* parent);
+// Enter (or Return) in a grid runs accao, as a double click does, instead of moving down.
+void AoPremirEnter(QAbstractItemView* grelha, std::function<void()> accao);

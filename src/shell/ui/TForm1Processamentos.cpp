@@ -4,10 +4,8 @@
 #include "shell/ui/TForm1.h"
 
 void TForm1::LigarPaginaProcessamentos() {
-  const auto porFazer = [this] { OpcaoPorFazer(); };
-  for (const char* botao : {"RzBitBtnAjudaProc"}) {
-    LigarBotao(pagina::Processamentos, botao, porFazer);
-  }
+  // Help comes with the help viewer.
+  LigarBotao(pagina::Processamentos, "RzBitBtnAjudaProc", [this] { OpcaoPorFazer(); });
   // The editor moves the employee cursor with its navigator; the grid follows it back.
   const auto manual = SeHouverLinhas(pagina::Processamentos, [this] {
     MostrarDialogo("TFormProcManual");
