@@ -1,6 +1,7 @@
 // The data module on a large firm: 5,000 employees and 500,000 processed movements. Opening both
 // databases, and walking one employee's processings through the dataset, each against the
-// baseline of the bare SQLite work underneath.
+// baseline of the bare SQLite work underneath; and archiving the firm's file as its deletion
+// does, against a plain copy of it.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "InstalacaoBench.h"
+#include "shell/Zip.h"
 
 namespace {
 
@@ -126,6 +128,31 @@ void BM_ProcurarChave(benchmark::State& estado) {
   }
 }
 BENCHMARK(BM_ProcurarChave)->Unit(benchmark::kMicrosecond);
+
+// Baseline: a plain copy of the firm's file.
+void BM_CopiarFicheiroFirma(benchmark::State& estado) {
+  const std::filesystem::path copia = Grande().pasta() / "Temp/copia.abs";
+  for (auto _ : estado) {
+    std::filesystem::copy_file(Grande().firma(), copia,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  estado.counters["MB"] = static_cast<double>(std::filesystem::file_size(copia)) / 1e6;
+}
+BENCHMARK(BM_CopiarFicheiroFirma)->Unit(benchmark::kMillisecond);
+
+// The archive of a deleted firm: compressed, then read back whole before it counts.
+void BM_ArquivarFicheiroFirma(benchmark::State& estado) {
+  const std::filesystem::path zip = Grande().pasta() / "Temp/QVL_Firma999.zip";
+  std::string erro;
+  for (auto _ : estado) {
+    if (!CriarZip(zip, {{"Firma999.abs", Grande().firma()}}, {}, erro)) {
+      estado.SkipWithError(erro.c_str());
+      break;
+    }
+  }
+  estado.counters["MB"] = static_cast<double>(std::filesystem::file_size(zip)) / 1e6;
+}
+BENCHMARK(BM_ArquivarFicheiroFirma)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
