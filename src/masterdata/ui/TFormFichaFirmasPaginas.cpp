@@ -30,6 +30,7 @@ class Campos {
 
   QLineEdit* texto(const char* legenda, const char* coluna) {
     auto* campo = new QLineEdit(pai_);
+    campo->setMinimumWidth(220);
     return acrescentar(legenda, coluna, campo);
   }
   CampoNumero* numero(const char* legenda, const char* coluna, int casas,

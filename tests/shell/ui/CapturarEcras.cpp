@@ -41,6 +41,13 @@ int main(int argc, char** argv) {
   bool feito = Capturar(janela, pasta, "login");
   programa.Entrar(QStringLiteral("supervisor"));
   feito = Capturar(janela, pasta, "firmas") && feito;
+  {
+    // The record of the test firm, from the firm list.
+    EsperaDeDialogo espera(
+        [&](QWidget* ficha) { feito = Capturar(*ficha, pasta, "firma") && feito; });
+    programa.controlo<QPushButton>("RzBitBtnEditarFirma")->click();
+    feito = espera.abriu() && feito;
+  }
   programa.controlo<QPushButton>("RzBitBtnSeleccionar")->click();
   feito = Capturar(janela, pasta, "processamentos") && feito;
   {
