@@ -186,8 +186,10 @@ void DialogoDeProcessamento::RzBitBtnProcessarClick() {
   const bool filtrada = funcionarios.filtrada();
   const Valor corrente = funcionarios.valor("CODI");
   if (filtrada) funcionarios.filtrar(false);
+  desdeOUltimoDesenho_.start();
   const ResultadoProcessamento resultado =
       Processar(pedido, [this](const std::string& linha) { Registar(linha); });
+  registo_->viewport()->repaint();
   if (filtrada) funcionarios.filtrar(true);
   funcionarios.localizar("CODI", corrente);
   if (resultado.erro) MostrarMensagem(resultado.erro.mensagem, mtErro, mbOK);
@@ -197,7 +199,12 @@ void DialogoDeProcessamento::RzBitBtnProcessarClick() {
   fechar_->setFocus();
 }
 
+// The log follows the run as it goes, but is painted at most 25 times a second: painting it
+// after every employee made a run of 10,000 employees several times slower than the run itself.
 void DialogoDeProcessamento::Registar(const std::string& linha) {
   registo_->appendPlainText(QString::fromStdString(linha));
-  registo_->viewport()->repaint();
+  if (desdeOUltimoDesenho_.hasExpired(40)) {
+    registo_->viewport()->repaint();
+    desdeOUltimoDesenho_.start();
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "payroll/Processamento.h"
 
@@ -58,6 +59,7 @@ class DialogoDeProcessamento : public QDialog {
   QSpinBox* funcFim_;
   QFormLayout* campos_;
   QPlainTextEdit* registo_;
+  QElapsedTimer desdeOUltimoDesenho_;
   QPushButton* continuar_;
   QPushButton* processar_;
   QPushButton* fechar_;
