@@ -1,6 +1,7 @@
 #include "masterdata/Abonos.h"
 
 #include "storage/BaseDados.h"
+#include "storage/Codigos.h"
 #include "storage/Tabela.h"
 
 std::string TipoDoGrupo(int grupo) {
@@ -16,9 +17,7 @@ int ProporCodigoAbono(std::optional<int> maiorCodigo) {
 }
 
 std::optional<int> MaiorCodigoAbono(BaseDados& comum) {
-  Instrucao consulta = comum.preparar("SELECT MAX(\"CODI\") FROM \"abon\"");
-  if (!consulta.passo() || consulta.coluna(0).nulo()) return std::nullopt;
-  return static_cast<int>(consulta.coluna(0).comoInteiro());
+  return MaiorCodigo(comum, "abon");
 }
 
 std::vector<GrupoDeAbonos> GruposDeAbonos(BaseDados& comum) {

@@ -2,6 +2,7 @@
 
 #include "shell/Texto.h"
 #include "storage/BaseDados.h"
+#include "storage/Codigos.h"
 #include "storage/Esquema.h"
 #include "storage/Tabela.h"
 
@@ -35,9 +36,7 @@ std::string NumeroFirmaCompleto(std::string_view digitado) {
 }
 
 bool ExisteFirma(const BaseDados& comum, const std::string& codigo) {
-  Instrucao procura = comum.preparar("SELECT 1 FROM firm WHERE CODI = ?");
-  procura.ligar(1, Valor(codigo));
-  return procura.passo();
+  return ExisteCodigo(comum, "firm", Valor(codigo));
 }
 
 bool AcrescentarFirma(Tabela& firmas, const std::string& codigo) {

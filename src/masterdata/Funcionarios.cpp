@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "storage/Codigos.h"
 #include "storage/TDM.h"
 
 namespace {
@@ -35,15 +36,11 @@ int ProporNumeroFuncionario(std::optional<int> maiorNumero) {
 }
 
 std::optional<int> MaiorNumeroFuncionario(BaseDados& firma) {
-  Instrucao maior = firma.preparar("SELECT MAX(\"CODI\") FROM \"func\"");
-  if (!maior.passo() || maior.coluna(0).nulo()) return std::nullopt;
-  return static_cast<int>(maior.coluna(0).comoInteiro());
+  return MaiorCodigo(firma, "func");
 }
 
 bool NumeroDeFuncionarioEmUso(BaseDados& firma, int numero) {
-  Instrucao uso = firma.preparar("SELECT 1 FROM \"func\" WHERE \"CODI\" = ? LIMIT 1");
-  uso.ligar(1, Valor(numero));
-  return uso.passo();
+  return ExisteCodigo(firma, "func", Valor(numero));
 }
 
 bool CriarFuncionarioNovo(TDM& dm, const FuncionarioNovo& novo) {

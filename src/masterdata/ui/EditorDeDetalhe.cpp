@@ -17,9 +17,7 @@ EditorDeDetalhe::EditorDeDetalhe(QWidget& dono, Tabela& tabela, const QString& t
       campos_(new QFormLayout),
       novo_(new QLabel(QStringLiteral("( novo registo )"), this)) {
   setWindowTitle(titulo);
-  auto* cabecalho = new QLabel(titulo, this);
-  cabecalho->setObjectName(QStringLiteral("RzPanelTitulo"));
-  cabecalho->setAlignment(Qt::AlignCenter);
+  QLabel* cabecalho = CriarTitulo(titulo, this);
   novo_->setObjectName(QStringLiteral("RzLabelNovo"));
   auto* gravar = new QPushButton(QStringLiteral("&Gravar"), this);
   auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);

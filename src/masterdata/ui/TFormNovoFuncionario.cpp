@@ -25,9 +25,7 @@ TFormNovoFuncionario::TFormNovoFuncionario(TForm1& principal)
       alimentacao_(new CampoNumero(2, QStringLiteral("€"), this)) {
   setObjectName(QStringLiteral("FormNovoFuncionario"));
   setWindowTitle(QStringLiteral("Novo Funcionário"));
-  auto* titulo = new QLabel(QStringLiteral("Ficheiro de Funcionários"), this);
-  titulo->setObjectName(QStringLiteral("RzPanelTitulo"));
-  titulo->setAlignment(Qt::AlignCenter);
+  QLabel* titulo = CriarTitulo(QStringLiteral("Ficheiro de Funcionários"), this);
   numero_->setObjectName(QStringLiteral("RzSpinEditNumero"));
   numero_->setRange(0, 9999);
   numero_->setButtonSymbols(QAbstractSpinBox::NoButtons);
