@@ -24,6 +24,9 @@ std::unique_ptr<TID> AbrirPastaDoPrograma(const LinhaDeComando& linha);
 
 // Prints why the command line is wrong and the usage text on stderr; answers SaidaUtilizacao.
 int ErroDeUtilizacao(const std::string& motivo);
+// Prints why the command cannot run as asked (a value the installation refuses); answers
+// SaidaUtilizacao. Nothing has been changed.
+int Recusar(const std::string& motivo);
 
 int Inicializar(const LinhaDeComando& linha);
 int Processar(const LinhaDeComando& linha);

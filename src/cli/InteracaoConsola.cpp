@@ -2,9 +2,6 @@
 
 #include <iostream>
 
-namespace {
-
-// "\r\n" and "\r" stand for line breaks in the program's messages.
 std::string ParaConsola(const std::string& texto) {
   std::string resultado;
   for (std::size_t i = 0; i < texto.size(); ++i) {
@@ -16,6 +13,8 @@ std::string ParaConsola(const std::string& texto) {
   }
   return resultado;
 }
+
+namespace {
 
 std::string Aparado(const std::string& texto) {
   const auto inicio = texto.find_first_not_of(' ');

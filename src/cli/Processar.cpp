@@ -2,10 +2,12 @@
 // program's dialogs run them, with the dialogs' defaults for what the command line leaves out.
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
 #include "cli/Comandos.h"
+#include "cli/InteracaoConsola.h"
 #include "payroll/Processamento.h"
 #include "shell/Definicoes.h"
 #include "shell/TID.h"
@@ -21,7 +23,7 @@ std::optional<double> Numero(const std::string& texto, double minimo, double max
   double valor = 0;
   const auto [fim, erro] = std::from_chars(ponto.data(), ponto.data() + ponto.size(), valor);
   if (ponto.empty() || erro != std::errc{} || fim != ponto.data() + ponto.size() ||
-      valor < minimo || valor > maximo) {
+      !std::isfinite(valor) || valor < minimo || valor > maximo) {
     return {};
   }
   return valor;
@@ -37,10 +39,10 @@ std::optional<int> Inteiro(const std::string& texto, int minimo, int maximo) {
   return valor;
 }
 
-// AAAA-MM-DD.
+// AAAA-MM-DD, from 1900 to 2099.
 std::optional<Data> DataIso(const std::string& texto) {
   if (texto.size() != 10 || texto[4] != '-' || texto[7] != '-') return {};
-  const auto ano = Inteiro(texto.substr(0, 4), 1, 9999);
+  const auto ano = Inteiro(texto.substr(0, 4), 1900, 2099);
   const auto mes = Inteiro(texto.substr(5, 2), 1, 12);
   const auto dia = Inteiro(texto.substr(8, 2), 1, 31);
   if (!ano || !mes || !dia) return {};
@@ -61,6 +63,7 @@ struct Opcoes {
   std::optional<double> diasVencimento, diasAlimentacao;
   std::optional<int> desde, ate;
   int abono = 0;
+  bool substituir = false;  // the date's existing processings may be replaced
 };
 
 // Reads and checks the options; the text says what is wrong, empty when nothing is.
@@ -72,7 +75,7 @@ std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes
   opcoes.firma = *firma;
   if (!o.contains("data")) return "falta --data.";
   const auto data = DataIso(o.at("data"));
-  if (!data) return "data inválida: " + o.at("data") + " (AAAA-MM-DD).";
+  if (!data) return "data inválida: " + o.at("data") + " (AAAA-MM-DD, de 1900 a 2099).";
   opcoes.pedido.data = *data;
 
   const auto dias = [&](const char* nome, double minimo, std::optional<double>& destino) {
@@ -94,6 +97,11 @@ std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes
         funcionario("desde", opcoes.desde), funcionario("ate", opcoes.ate)}) {
     if (!erro.empty()) return erro;
   }
+  if (opcoes.desde.value_or(1) > opcoes.ate.value_or(9999)) {
+    return "--desde " + std::to_string(*opcoes.desde) + " é maior do que --ate " +
+           std::to_string(opcoes.ate.value_or(9999)) + ".";
+  }
+  opcoes.substituir = o.contains("substituir");
   if (especial) {
     if (!o.contains("abono")) return "falta --abono.";
     const auto abono = Inteiro(o.at("abono"), 1, 99);
@@ -135,14 +143,29 @@ int Executar(const LinhaDeComando& linha, bool especial) {
   pedido.desde = opcoes.desde.value_or(pedido.desde);
   pedido.ate = opcoes.ate.value_or(pedido.ate);
 
+  // The firm's own days stand in for the options left out; they are checked like the options.
+  std::string recusa = RecusaDoPedido(pedido, !especial);
+  if (recusa.empty() && especial) recusa = RecusaDoAbonoEspecial(dm, opcoes.abono);
+  if (recusa.empty() && !opcoes.substituir) {
+    if (const int existentes = FuncionariosComProcessamento(dm, pedido); existentes > 0) {
+      recusa = "a data " + pedido.data.texto() + " já tem processamentos de " +
+               std::to_string(existentes) + (existentes == 1 ? " funcionário" : " funcionários") +
+               ", que seriam substituídos; use --substituir para os substituir.";
+    }
+  }
+  if (!recusa.empty()) return Recusar(recusa);
+
+  // Each line is flushed as it comes: the run gives it once the employee is stored, so the
+  // log is the truth even when the run is killed.
   const auto registo = [](const std::string& linhaDoRegisto) {
-    std::cout << linhaDoRegisto << '\n';
+    std::cout << linhaDoRegisto << std::endl;
   };
+  const auto aoEsperar = [] { std::cerr << "À espera do ficheiro da firma…" << std::endl; };
   const ResultadoProcessamento resultado =
-      especial ? ProcessamentoEspecial(dm, estado, pedido, opcoes.abono, registo)
-               : ProcessamentoAutomatico(dm, estado, pedido, registo);
+      especial ? ProcessamentoEspecial(dm, estado, pedido, opcoes.abono, registo, aoEsperar)
+               : ProcessamentoAutomatico(dm, estado, pedido, registo, aoEsperar);
   if (resultado.erro) {
-    std::cerr << resultado.erro.mensagem << '\n';
+    std::cerr << ParaConsola(resultado.erro.mensagem) << '\n';
     return SaidaErro;
   }
   return 0;

@@ -21,11 +21,13 @@ constexpr const char* Utilizacao =
     "  --versao             mostra o nome, a versão e o build do programa\n"
     "  inicializar          cria o ficheiro de definições e as bases de dados iniciais\n"
     "  processar --firma NNN --data AAAA-MM-DD [--dias-vencimento D]\n"
-    "            [--dias-alimentacao D] [--desde N] [--ate N]\n"
+    "            [--dias-alimentacao D] [--desde N] [--ate N] [--substituir]\n"
     "                       processamento automático dos funcionários activos\n"
     "  processar-especial --firma NNN --data AAAA-MM-DD --abono C [--dias D]\n"
-    "            [--desde N] [--ate N]\n"
-    "                       processamento de um só abono para os funcionários activos\n"
+    "            [--desde N] [--ate N] [--substituir]\n"
+    "                       processamento de um só abono para os funcionários activos;\n"
+    "                       --substituir deixa substituir os processamentos que a data\n"
+    "                       já tenha\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA        pasta do programa (a que contém System); por omissão, a pasta\n"
@@ -33,7 +35,8 @@ constexpr const char* Utilizacao =
 
 struct Comando {
   int (*executar)(const LinhaDeComando&);
-  std::set<std::string> opcoes;
+  std::set<std::string> opcoes;  // each followed by its value
+  std::set<std::string> sinais;  // options without a value
 };
 
 const std::map<std::string, Comando>& Comandos() {
@@ -43,12 +46,15 @@ const std::map<std::string, Comando>& Comandos() {
           std::cout << NomeProduto << ' ' << VersaoProduto << " (build " << BuildProduto << ")\n";
           return 0;
         },
+        {},
         {}}},
-      {"inicializar", {Inicializar, {}}},
+      {"inicializar", {Inicializar, {}, {}}},
       {"processar",
-       {Processar, {"firma", "data", "dias-vencimento", "dias-alimentacao", "desde", "ate"}}},
+       {Processar,
+        {"firma", "data", "dias-vencimento", "dias-alimentacao", "desde", "ate"},
+        {"substituir"}}},
       {"processar-especial",
-       {ProcessarEspecial, {"firma", "data", "abono", "dias", "desde", "ate"}}},
+       {ProcessarEspecial, {"firma", "data", "abono", "dias", "desde", "ate"}, {"substituir"}}},
   };
   return comandos;
 }
@@ -67,6 +73,11 @@ std::unique_ptr<TID> AbrirPastaDoPrograma(const LinhaDeComando& linha) {
 
 int ErroDeUtilizacao(const std::string& motivo) {
   std::cerr << "corvapag-cli: " << motivo << "\n\n" << Utilizacao;
+  return SaidaUtilizacao;
+}
+
+int Recusar(const std::string& motivo) {
+  std::cerr << "corvapag-cli: " << motivo << '\n';
   return SaidaUtilizacao;
 }
 
@@ -90,6 +101,10 @@ int main(int argc, char** argv) {
       linha.comando = argumento;
     } else {
       const std::string nome = argumento.starts_with("--") ? argumento.substr(2) : "";
+      if (comando->sinais.contains(nome)) {
+        linha.opcoes[nome] = "";
+        continue;
+      }
       if (!comando->opcoes.contains(nome)) {
         return ErroDeUtilizacao("opção desconhecida para " + linha.comando + ": " + argumento +
                                 ".");

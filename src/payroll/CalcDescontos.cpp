@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "payroll/ProcAuto22A.h"
+#include "shell/Formatos.h"
 #include "shell/Interacao.h"
 #include "shell/Numeros.h"
 
@@ -25,9 +26,37 @@ Movimento Linha(int grupo, const char* tipo, int rendimento, double taxa, double
 
 }  // namespace
 
+// The bracket's fixed tax plus its rate on the excess over its lower limit; the subsidies are
+// taxed at that rate above the same limit. The shipped brackets meet at whole units (… 90 000 |
+// 90 001 …): an income in that seam belongs to the upper bracket, whose excess is then below
+// zero, so it pays the bracket's fixed tax. An income above every bracket, or in a hole of more
+// than one unit, is a fault of the table: no tax, and the user is told who and how much.
+double ProcAuto22A::ImpostoDoEscalao(double sujeito, double subsidios) {
+  const EscalaoIRT* escalao = tabelas_.irt.escalao(sujeito);
+  if (!escalao || escalao->minimo - 1 >= sujeito) {
+    avisos_.rendimentoSemEscalaoIRT = sujeito;
+    return 0;
+  }
+  return escalao->valorMinimo +
+         std::max(0.0, escalao->taxa * (sujeito - escalao->minimo - 1) / 100) +
+         std::max(0.0, escalao->taxa * (subsidios - escalao->minimo - 1) / 100);
+}
+
+void ProcAuto22A::MostrarAvisos() {
+  if (avisos_.rendimentoSemEscalaoIRT) {
+    MostrarMensagem("Erro no acesso à tabela de cálculo do IRT\r\n\r\nFuncionário " +
+                        std::to_string(funcionario_.CODI) + " - " + funcionario_.NOME +
+                        "\r\nRendimento sujeito: " + TextoMoeda(*avisos_.rendimentoSemEscalaoIRT),
+                    mtAviso, mbOK);
+  }
+  if (avisos_.acumulados) MostrarAcumulados(*avisos_.acumulados);
+  avisos_ = {};
+}
+
 void ProcAuto22A::CalcDescontos() {
   // 1. Only allowances, discounts and the month's accumulation stay; without an allowance or
   // a discount there is nothing to deduct from.
+  avisos_ = {};
   trabalho_.manterTipos("ABX");
   if (!trabalho_.temTipo('A') && !trabalho_.temTipo('B')) return;
 
@@ -74,18 +103,8 @@ void ProcAuto22A::CalcDescontos() {
   const double taxaEmpresa = regime == tabelas_.regimes.end() ? 0 : regime->second.EMPR;
   const double c30 = Arredondar(2, ss * taxaFuncionario / 100);
 
-  // 6. The income tax, from the bracket of the month's subject amount; the subsidies are taxed
-  // at that bracket's rate above its lower limit.
-  double imposto = 0;
-  const EscalaoIRT* escalao = tabelas_.irt.escalao(r);
-  if (!escalao || escalao->minimo > r) {
-    MostrarMensagem("Erro no acesso à tabela de cálculo do IRT", mtAviso, mbOK);
-  } else {
-    imposto = escalao->valorMinimo +
-              std::max(0.0, escalao->taxa * (r - escalao->minimo - 1) / 100) +
-              std::max(0.0, escalao->taxa * (g4 + g5 - escalao->minimo - 1) / 100);
-  }
-  imposto = ArredondaIRS(imposto);
+  // 6. The income tax, from the bracket of the month's subject amount.
+  double imposto = ArredondaIRS(ImpostoDoEscalao(r, g4 + g5));
 
   // 7. The special 2011 tax on the Christmas subsidy.
   if (sn > 0) {
@@ -100,8 +119,10 @@ void ProcAuto22A::CalcDescontos() {
 
   // 8. An employee with earlier processings in the month is shown what they held.
   if (p != 0 && ArredondaIRS(p - r) != 0) {
-    MostrarAcumulados({f.CODI, f.NOME, p, pr, r, imposto, r - p, ArredondaIRS(imposto - pr), rm});
+    avisos_.acumulados =
+        AcumuladosMensais{f.CODI, f.NOME, p, pr, r, imposto, r - p, ArredondaIRS(imposto - pr), rm};
   }
+  if (!adiarAvisos_) MostrarAvisos();
 
   // 9-10. What this processing adds, and the remaining amounts.
   r = r - p;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "payroll/DadosCalculo.h"
 #include "payroll/TabelaTrabalho.h"
+#include "shell/Interacao.h"
 #include "storage/BaseDados.h"
 
 // The payroll engine: turns one employee's allowances and discounts for one processing date
@@ -43,15 +45,30 @@ class ProcAuto22A {
   // The whole processing of one employee for a date, all of it stored or none of it.
   ErroBD ProcessarFuncionario(const DadosFuncionario& funcionario, Data data, const Origem& origem);
 
+  // What the deduction step has to tell the user about the employee. A run keeps it until it
+  // has committed the employee (the user must never be asked while the run holds the firm's
+  // write lock); otherwise it is shown at once.
+  struct Avisos {
+    std::optional<double> rendimentoSemEscalaoIRT;  // the subject income no bracket holds
+    std::optional<AcumuladosMensais> acumulados;
+    bool vazios() const { return !rendimentoSemEscalaoIRT && !acumulados; }
+  };
+  void adiarAvisos(bool adiar) { adiarAvisos_ = adiar; }
+  const Avisos& avisos() const { return avisos_; }
+  void MostrarAvisos();
+
  private:
   ErroBD ApagarProcessamento(int funcionario, Data data);
   ErroBD InserirMovimentos(int funcionario, Data data, bool referenciaDasLinhas);
+  double ImpostoDoEscalao(double sujeito, double subsidios);
 
   const TabelasCalculo& tabelas_;
   ConfiguracaoCalculo configuracao_;
   DadosFirma firma_;
   DadosFuncionario funcionario_;
   TabelaTrabalho trabalho_;
+  bool adiarAvisos_ = false;
+  Avisos avisos_;
   Instrucao apagarMovimentos_;
   Instrucao apagarObservacoes_;
   Instrucao inserirMovimento_;

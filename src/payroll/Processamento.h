@@ -23,12 +23,15 @@ struct PedidoProcessamento {
 };
 
 struct ResultadoProcessamento {
-  int processados = 0;
-  ErroBD erro;  // why the run stopped early; the employees before it stay processed
+  int processados = 0;  // employees whose processing is stored
+  ErroBD erro;          // why the run stopped early; the employees before it stay processed
 };
 
-// Receives the run's log, a line at a time, as it goes.
+// Receives the run's log, a line at a time, as it goes: an employee's line once the employee's
+// processing is committed, so the log never names an employee a crash could still lose.
 using RegistoProcessamento = std::function<void(const std::string& linha)>;
+// Told, once per wait, that the run waits for another workstation to free the firm's file.
+using EsperaPelaFirma = std::function<void()>;
 
 // The date the dialogs propose: the main window's processing date when set, else the firm's
 // last processing date when set, else the end of the working date's month.
@@ -43,10 +46,25 @@ PedidoProcessamento PedidoEspecialPorOmissao(TDM& dm, const EstadoPrincipal& est
 // The codes the special run offers: those of kind "A", in code order (code, description).
 std::vector<std::pair<int, std::string>> AbonosDoProcessamentoEspecial(TDM& dm);
 
+// Why a run cannot take this request (a date outside 1900–2099, days or employee numbers out
+// of range or not numbers, a reversed range); empty when it can.
+std::string RecusaDoPedido(const PedidoProcessamento& pedido, bool automatico);
+// Why the special run cannot take this code (one it does not offer); empty when it can. 0, no
+// code, is accepted: the run then only deletes.
+std::string RecusaDoAbonoEspecial(TDM& dm, int codigo);
+// How many employees the run would take part whose processing of the date exists: those it
+// deletes or replaces.
+int FuncionariosComProcessamento(TDM& dm, const PedidoProcessamento& pedido);
+
+// The runs refuse what RecusaDoPedido and RecusaDoAbonoEspecial refuse (error ebValidacao)
+// before anything is written. The firm's processing date (and, for the automatic run, its days)
+// are written once the run has stored its first employees.
 ResultadoProcessamento ProcessamentoAutomatico(TDM& dm, EstadoPrincipal& estado,
                                                const PedidoProcessamento& pedido,
-                                               const RegistoProcessamento& registo);
+                                               const RegistoProcessamento& registo,
+                                               const EsperaPelaFirma& aoEsperar = {});
 // codigo 0 (none chosen) deletes the date's processings of the employees and stores none.
 ResultadoProcessamento ProcessamentoEspecial(TDM& dm, EstadoPrincipal& estado,
                                              const PedidoProcessamento& pedido, int codigo,
-                                             const RegistoProcessamento& registo);
+                                             const RegistoProcessamento& registo,
+                                             const EsperaPelaFirma& aoEsperar = {});

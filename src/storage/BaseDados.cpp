@@ -180,6 +180,8 @@ ErroBD BaseDados::ligar(const std::string& caminho, int modo) {
     return erro;
   }
   ligacao_ = ligacao;
+  espera_ = {};
+  aoEsperar_ = {};
   sqlite3_busy_timeout(ligacao_, EsperaPorBloqueioMs);
   sqlite3_extended_result_codes(ligacao_, 1);
   RegistarColacoes(ligacao_);
@@ -236,6 +238,31 @@ ErroBD BaseDados::exclusiva(bool exclusiva) {
   }
   // The mode takes effect with the next access to the file.
   return executar("SELECT count(*) FROM main.sqlite_master");
+}
+
+void BaseDados::definirEsperaPorBloqueio(std::chrono::milliseconds espera,
+                                         std::function<void()> aoEsperar) {
+  espera_ = espera;
+  aoEsperar_ = std::move(aoEsperar);
+  if (!ligacao_) return;
+  if (espera_.count() == 0) {
+    sqlite3_busy_timeout(ligacao_, EsperaPorBloqueioMs);
+  } else {
+    sqlite3_busy_handler(ligacao_, &BaseDados::Bloqueado, this);
+  }
+}
+
+// SQLite calls this while another connection holds the lock: true (1) to try again.
+int BaseDados::Bloqueado(void* base, int tentativas) {
+  auto& bd = *static_cast<BaseDados*>(base);
+  const auto agora = std::chrono::steady_clock::now();
+  if (tentativas == 0) {
+    bd.inicioDaEspera_ = agora;
+    if (bd.aoEsperar_) bd.aoEsperar_();
+  }
+  if (agora - bd.inicioDaEspera_ >= bd.espera_) return 0;
+  sqlite3_sleep(tentativas < 10 ? 5 : 25);
+  return 1;
 }
 
 Transaccao::Transaccao(BaseDados& base) : base_(base) {

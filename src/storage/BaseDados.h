@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,12 +104,21 @@ class BaseDados {
   // Takes the file for this connection alone (upgrades), or gives it back.
   ErroBD exclusiva(bool exclusiva);
 
+  // How long a lock held by another connection is waited for before a statement fails, and who
+  // hears, once per wait, that it is being waited for. espera 0 restores the usual wait.
+  void definirEsperaPorBloqueio(std::chrono::milliseconds espera,
+                                std::function<void()> aoEsperar = {});
+
  private:
   ErroBD ligar(const std::string& caminho, int modo);
+  static int Bloqueado(void* base, int tentativas);
 
   std::string alias_;
   std::filesystem::path ficheiro_;
   sqlite3* ligacao_ = nullptr;
+  std::chrono::milliseconds espera_{0};
+  std::function<void()> aoEsperar_;
+  std::chrono::steady_clock::time_point inicioDaEspera_;
 };
 
 // The program's error for an SQLite result code on a connection.

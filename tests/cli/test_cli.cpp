@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
+#include "storage/BaseDados.h"
 #include "support/PastaTemporaria.h"
 #include "support/ProgramaDeTeste.h"
 
@@ -25,6 +30,62 @@ Resultado Correr(const std::string& argumentos) {
   const int estado = std::system(comando.c_str());
   return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, LerBytes(saidas / "out"),
           LerBytes(saidas / "err")};
+}
+
+// Starts corvapag-cli with its stdout on a pipe and kills it (SIGKILL) as soon as it has printed
+// its first line; answers everything it printed before it died.
+std::string CorrerEMatarNaPrimeiraLinha(std::vector<std::string> argumentos) {
+  int tubo[2];
+  if (pipe(tubo) != 0) return {};
+  const pid_t filho = fork();
+  if (filho == 0) {
+    dup2(tubo[1], STDOUT_FILENO);
+    close(tubo[0]);
+    close(tubo[1]);
+    std::vector<char*> argv{const_cast<char*>(CORVAPAG_CLI)};
+    for (std::string& a : argumentos)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(CORVAPAG_CLI, argv.data());
+    _exit(127);
+  }
+  close(tubo[1]);
+  std::string saida;
+  char bloco[4096];
+  bool morto = false;
+  for (ssize_t lidos; (lidos = read(tubo[0], bloco, sizeof bloco)) > 0;) {
+    saida.append(bloco, static_cast<std::size_t>(lidos));
+    if (!morto && saida.find('\n') != std::string::npos) {
+      kill(filho, SIGKILL);
+      morto = true;
+    }
+  }
+  close(tubo[0]);
+  waitpid(filho, nullptr, 0);
+  return saida;
+}
+
+void Sql(const fs::path& ficheiro, const std::string& sql) {
+  BaseDados base("teste");
+  ASSERT_FALSE(base.abrir(ficheiro, ""));
+  ASSERT_FALSE(base.executar(sql)) << sql;
+}
+
+// Each employee's movements of a date, as one text per employee.
+std::map<int, std::string> Processamentos(const fs::path& firma, const std::string& serie) {
+  BaseDados base("teste");
+  EXPECT_FALSE(base.abrir(firma, ""));
+  Instrucao leitura = base.preparar(
+      "SELECT C_FUNC, C_ABON, C_GRUP, C_TIPO, QUAN, VALO, TOTA, VSUJ FROM proc WHERE DATA = " +
+      serie + " ORDER BY C_FUNC, C_GRUP, C_ABON, TOTA");
+  std::map<int, std::string> processamentos;
+  while (leitura.passo()) {
+    std::string& texto = processamentos[static_cast<int>(leitura.coluna(0).comoInteiro())];
+    for (int i = 1; i < 8; ++i)
+      texto += leitura.coluna(i).comoTexto() + ";";
+    texto += "\n";
+  }
+  return processamentos;
 }
 
 TEST(Cli, Versao) {
@@ -102,6 +163,118 @@ TEST(Cli, ProcessarAFirmaDeTestes) {
     EXPECT_EQ(r.saida, caso.saida) << caso.argumentos;
     EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
   }
+}
+
+TEST(Cli, ProcessarRecusaOQueNaoPodeFazerSemMexerEmNada) {
+  ProgramaDeTeste programa;
+  const std::string pasta = "--pasta '" + programa.caminho().string() + "' ";
+  ASSERT_EQ(Correr(pasta + "inicializar").saida, 0);
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  const auto mes = Processamentos(programa / "UserQvl/Firma999.abs", "41152");
+  ASSERT_EQ(mes.size(), 11u);
+  const std::string firma = LerBytes(programa / "UserQvl/DbFirmas.abs");
+
+  struct Caso {
+    const char* argumentos;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"processar-especial --firma 999 --data 2012-08-31 --abono 50 --substituir",
+                "O abono 50 não existe."},
+           Caso{"processar-especial --firma 999 --data 2012-08-31 --abono 30 --substituir",
+                "é do tipo \"B\""},
+           Caso{"processar --firma 999 --data 2012-09-30 --dias-vencimento nan",
+                "--dias-vencimento inválido: nan"},
+           Caso{"processar --firma 999 --data 2012-09-30 --dias-alimentacao inf",
+                "--dias-alimentacao inválido: inf"},
+           Caso{"processar-especial --firma 999 --data 2012-09-30 --abono 18 --dias -nan",
+                "--dias inválido"},
+           Caso{"processar --firma 999 --data 1899-12-30", "data inválida: 1899-12-30"},
+           Caso{"processar --firma 999 --data 2100-01-01", "de 1900 a 2099"},
+           Caso{"processar --firma 999 --data 2012-09-30 --desde 10 --ate 5",
+                "--desde 10 é maior do que --ate 5."},
+           Caso{"processar --firma 999 --data 2012-08-31",
+                "a data 31/08/2012 já tem processamentos de 11 funcionários, que seriam "
+                "substituídos; use --substituir"},
+           Caso{"processar-especial --firma 999 --data 2012-08-31 --abono 18 --desde 2 --ate 3",
+                "já tem processamentos de 2 funcionários"},
+       }) {
+    const Resultado r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, 2) << caso.argumentos;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+  }
+  EXPECT_EQ(Processamentos(programa / "UserQvl/Firma999.abs", "41152"), mes);
+  EXPECT_EQ(LerBytes(programa / "UserQvl/DbFirmas.abs"), firma) << "the firm record changed";
+
+  const Resultado r = Correr(pasta + "processar --firma 999 --data 2012-08-31 --substituir");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_NE(r.out.find("   Processados 11 funcionários.\n"), std::string::npos) << r.out;
+}
+
+TEST(Cli, ProcessamentoMortoANmeioDeixaCadaFuncionarioInteiro) {
+  ProgramaDeTeste programa;
+  const std::string pasta = "--pasta '" + programa.caminho().string() + "' ";
+  ASSERT_EQ(Correr(pasta + "inicializar").saida, 0);
+  const fs::path firma = programa / "UserQvl/Firma999.abs";
+  // 3,000 more employees, copies of employee 1 with their automatic allowances.
+  const std::string copias =
+      "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 3099) ";
+  BaseDados base("teste");
+  ASSERT_FALSE(base.abrir(firma, ""));
+  std::vector<std::string> colunas;
+  for (Instrucao c = base.preparar("SELECT name FROM pragma_table_info('func')"); c.passo();)
+    colunas.push_back(c.coluna(0).comoTexto());
+  std::string lista, escolha;
+  for (const std::string& c : colunas) {
+    lista += (lista.empty() ? "" : ", ") + c;
+    escolha += std::string(escolha.empty() ? "" : ", ") + (c == "CODI" ? "n.i" : c);
+  }
+  ASSERT_FALSE(base.executar(copias + "INSERT INTO func (" + lista + ") SELECT " + escolha +
+                             " FROM func, n WHERE CODI = 1"));
+  ASSERT_FALSE(base.executar(copias +
+                             "INSERT INTO auto (C_FUNC, C_ABON, QUAN, VALO) SELECT n.i, C_ABON, "
+                             "QUAN, VALO FROM auto, n WHERE C_FUNC = 1"));
+  base.fechar();
+
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  const auto antigos = Processamentos(firma, "41152");
+  ASSERT_EQ(antigos.size(), 3011u);
+  Sql(firma, "UPDATE func SET VENC = VENC + 1000");
+  // What a whole second run stores, on a copy of the data.
+  ProgramaDeTeste copia;
+  fs::copy(programa / "UserQvl", copia / "UserQvl", fs::copy_options::recursive);
+  fs::copy_file(programa / "CorvaPag.ini", copia / "CorvaPag.ini");
+  ASSERT_EQ(Correr("--pasta '" + copia.caminho().string() +
+                   "' processar --firma 999 --data 2012-08-31 --substituir")
+                .saida,
+            0);
+  const auto novos = Processamentos(copia / "UserQvl/Firma999.abs", "41152");
+
+  const std::string registo =
+      CorrerEMatarNaPrimeiraLinha({"--pasta", programa.caminho().string(), "processar", "--firma",
+                                   "999", "--data", "2012-08-31", "--substituir"});
+  const auto depois = Processamentos(firma, "41152");
+  ASSERT_EQ(depois.size(), antigos.size());
+  int mudados = 0;
+  for (const auto& [funcionario, movimentos] : depois) {
+    EXPECT_TRUE(movimentos == antigos.at(funcionario) || movimentos == novos.at(funcionario))
+        << "employee " << funcionario << " is half old, half new";
+    mudados += movimentos == novos.at(funcionario);
+  }
+  // The log names the employees whose new processing is stored, and no other.
+  std::set<int> registados;
+  for (std::size_t inicio = 0, fim; (fim = registo.find('\n', inicio)) != std::string::npos;
+       inicio = fim + 1) {
+    const std::string linha = registo.substr(inicio, fim - inicio);
+    if (linha.size() > 7 && linha.substr(4, 5) == "  -  ") {
+      const int funcionario = std::stoi(linha.substr(0, 4));
+      registados.insert(funcionario);
+      EXPECT_EQ(depois.at(funcionario), novos.at(funcionario)) << linha;
+    }
+  }
+  EXPECT_FALSE(registados.empty());
+  EXPECT_LE(static_cast<int>(registados.size()), mudados);
 }
 
 TEST(Cli, InicializarNumaPastaQueNaoExiste) {

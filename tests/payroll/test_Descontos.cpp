@@ -228,7 +228,7 @@ class Descontos : public ::testing::Test {
 
   bool Avisou() const {
     for (const auto& m : interacao.mensagens) {
-      if (m.texto == AvisoIRT && m.tipo == mtAviso && m.botoes == mbOK) return true;
+      if (m.texto.starts_with(AvisoIRT) && m.tipo == mtAviso && m.botoes == mbOK) return true;
     }
     return false;
   }
@@ -311,7 +311,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIRT{"zero", {{AjudasCusto, 500}}, 0, 0, 0, false},
         CasoIRT{"negativo", {{Falta, 100}}, 0, -100, 0, true},
         CasoIRT{"fim do primeiro escalao", {{Vencimento, 25000}}, 0, 25000, 0, false},
-        CasoIRT{"entre escaloes", {{Vencimento, 25000.50}}, 0, 25000.50, 0, true},
+        // The shipped brackets meet at whole units: cents in the seam belong to the upper
+        // bracket and pay its fixed tax.
+        CasoIRT{"entre escaloes", {{Vencimento, 25000.50}}, 0, 25000.50, 0, false},
+        CasoIRT{"entre 90000 e 90001", {{Vencimento, 90000.50}}, 0, 90000.50, 5950, false},
+        CasoIRT{"logo abaixo de 90001", {{Vencimento, 90000.99}}, 2, 90000.99, 5950, false},
+        CasoIRT{"90001", {{Vencimento, 90001}}, 0, 90001, 5950, false},
         CasoIRT{"30000 em unidades", {{Vencimento, 30000}}, 0, 30000, 250, false},
         CasoIRT{"30000 em centimos", {{Vencimento, 30000}}, 2, 30000, 249.90, false},
         CasoIRT{"30001", {{Vencimento, 30001}}, 2, 30001, 250, false},
@@ -341,6 +346,33 @@ INSTANTIATE_TEST_SUITE_P(
                 899.86,
                 false},
         CasoIRT{"subsidio sem vencimento", {{SubsidioFerias, 40000}}, 2, 40000, 0, false}));
+
+TEST_F(Descontos, LacunaNaTabelaAvisaQuemEQuanto) {
+  std::vector<EscalaoIRT> escaloes = EscaloesDeOrigem();
+  escaloes[8].minimo = 95001;  // a table edited with a hole between 90000 and 95001
+  tabelas.irt.definir(escaloes);
+  ProcAuto22A& m = Motor();
+  m.ValorizarMovimento(Vencimento, 1, 92000);
+
+  m.CalcDescontos();
+
+  EXPECT_EQ(Linha(31).MTOTA, 0);
+  ASSERT_EQ(interacao.mensagens.size(), 1u);
+  EXPECT_EQ(interacao.mensagens[0].texto,
+            std::string(AvisoIRT) +
+                "\r\n\r\nFuncionário 7 - Ana Mateus\r\nRendimento sujeito: 92 000,00");
+
+  // A run keeps the warning until it has stored the employee.
+  interacao.mensagens.clear();
+  m.adiarAvisos(true);
+  m.CalcDescontos();
+  EXPECT_TRUE(interacao.mensagens.empty());
+  ASSERT_TRUE(m.avisos().rendimentoSemEscalaoIRT);
+  EXPECT_EQ(*m.avisos().rendimentoSemEscalaoIRT, 92000);
+  m.MostrarAvisos();
+  EXPECT_EQ(interacao.mensagens.size(), 1u);
+  EXPECT_TRUE(m.avisos().vazios());
+}
 
 TEST_F(Descontos, TaxaFixaSoFicaRegistada) {
   ProcAuto22A& semTaxa = Motor();

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <limits>
+#include <thread>
 
 #include "payroll/Processamento.h"
+#include "shell/Interacao.h"
 #include "storage/TDM.h"
 #include "support/InstalacaoTest.h"
 
@@ -97,16 +102,59 @@ class ProcessamentoTest : public InstalacaoTest {
     return linhas;
   }
 
-  ResultadoProcessamento Automatico(PedidoProcessamento pedido) {
-    return ProcessamentoAutomatico(*dm, estado, pedido,
-                                   [this](const std::string& l) { registo.push_back(l); });
+  ResultadoProcessamento Automatico(PedidoProcessamento pedido,
+                                    const EsperaPelaFirma& aoEsperar = {}) {
+    return ProcessamentoAutomatico(
+        *dm, estado, pedido, [this](const std::string& l) { registo.push_back(l); }, aoEsperar);
   }
   ResultadoProcessamento Especial(PedidoProcessamento pedido, int codigo) {
     return ProcessamentoEspecial(*dm, estado, pedido, codigo,
                                  [this](const std::string& l) { registo.push_back(l); });
   }
 
+  Data DataDaFirma() {
+    dm->TableFirmas.refrescar();
+    dm->TableFirmas.localizar("CODI", Valor("999"));
+    return dm->TableFirmas.data("DAT_PROC");
+  }
+
   std::vector<std::string> registo;
+};
+
+// Stands for a user who, while the program asks, works at another workstation: it writes to
+// the firm's file (at once, without waiting), which it can only do when the run holds no lock.
+class OutroPostoAoPerguntar final : public Interacao {
+ public:
+  OutroPostoAoPerguntar(const std::filesystem::path& firma, Interacao& anterior)
+      : anterior_(anterior) {
+    EXPECT_FALSE(outra_.abrir(firma, ""));
+    outra_.executar("PRAGMA busy_timeout = 0");
+    DefinirInteracao(this);
+  }
+  ~OutroPostoAoPerguntar() override { DefinirInteracao(&anterior_); }
+
+  Botao mensagem(const std::string& texto, TipoMensagem, Botoes, const std::string&,
+                 Botao) override {
+    mensagens.push_back(texto);
+    escreveu.push_back(Escrever());
+    return mbOK;
+  }
+  void som(Som) override {}
+  void acumulados(const AcumuladosMensais& a) override {
+    paineis.push_back(a.funcionario);
+    escreveu.push_back(Escrever());
+  }
+
+  std::vector<std::string> mensagens;
+  std::vector<int> paineis;
+  std::vector<bool> escreveu;
+
+ private:
+  bool Escrever() {
+    return !outra_.executar("BEGIN IMMEDIATE; UPDATE func SET NOME = NOME; COMMIT");
+  }
+  Interacao& anterior_;
+  BaseDados outra_{"outra"};
 };
 
 TEST_F(ProcessamentoTest, MesCompletoAutomaticoEDepoisSubsidioDeNatal) {
@@ -234,7 +282,14 @@ TEST_F(ProcessamentoTest, UmaFalhaParaOProcessamentoEGuardaOsAnteriores) {
 
   const ResultadoProcessamento r = Automatico({data, 30, 22, 1, 9999});
   EXPECT_EQ(r.processados, 2);
-  EXPECT_NE(r.erro.mensagem.find("funcionário 4"), std::string::npos) << r.erro.mensagem;
+  EXPECT_NE(r.erro.mensagem.find("funcionário 4 - Dora Falha"), std::string::npos)
+      << r.erro.mensagem;
+  EXPECT_NE(r.erro.mensagem.find("Ficaram gravados os processamentos de 2 funcionários"),
+            std::string::npos)
+      << r.erro.mensagem;
+  // The log names the stored employees only, without the closing lines of a finished run.
+  EXPECT_EQ(registo,
+            (std::vector<std::string>{"   1  -  Ana Luísa", "   3  -  Carlos Sem Abonos"}));
   // Seen from another workstation: employee 1 is stored whole, employee 4 keeps its old
   // processing, and nobody after the failure was touched.
   BaseDados outra("outra");
@@ -248,6 +303,132 @@ TEST_F(ProcessamentoTest, UmaFalhaParaOProcessamentoEGuardaOsAnteriores) {
   EXPECT_EQ(contar(1), 10);
   EXPECT_EQ(contar(4), 1);
   EXPECT_EQ(contar(5), 0);
+}
+
+TEST_F(ProcessamentoTest, PedidosRecusadosNaoMexemEmNada) {
+  const Data data = D(31, 8, 2012);
+  ProcessamentoAntigo(1, data);
+  Comum(
+      "INSERT INTO abon (CODI, C_GRUP, C_TIPO, DESC, PERC, Q_FORM, V_FORM, I_FORM, ISEN, SEGS, "
+      "IRS, SELO, SIND, SEGU, IRS2, C_COMP) VALUES "
+      "(30, 20, 'B', 'Falta', 100, 1, 2, 1, 0, 1, 1, 0, 0, 0, 0, 0)");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* caso;
+    PedidoProcessamento pedido;
+    int abono;  // -1: the automatic run
+    const char* motivo;
+  } casos[] = {
+      {"data zero", {Data(), 30, 22, 1, 9999}, -1, "entre 01/01/1900 e 31/12/2099"},
+      {"antes de 1900", {D(31, 12, 1899), 30, 22, 1, 9999}, -1, "entre 01/01/1900"},
+      {"depois de 2099", {D(1, 1, 2100), 30, 22, 1, 9999}, 70, "entre 01/01/1900"},
+      {"dias nan", {data, nan, 22, 1, 9999}, -1, "dias de vencimento"},
+      {"dias infinitos", {data, inf, 22, 1, 9999}, 70, "dias de vencimento"},
+      {"dias zero", {data, 0, 22, 1, 9999}, -1, "dias de vencimento"},
+      {"alimentação nan", {data, 30, nan, 1, 9999}, -1, "dias de alimentação"},
+      {"alimentação acima de 99", {data, 30, 100, 1, 9999}, -1, "dias de alimentação"},
+      {"intervalo invertido",
+       {data, 30, 22, 10, 5},
+       -1,
+       "(10) não pode ser maior do que o último (5)"},
+      {"funcionário 0", {data, 30, 22, 0, 5}, 70, "entre 1 e 9999"},
+      {"abono que não existe", {data, 30, 0, 1, 9999}, 50, "O abono 50 não existe."},
+      {"um desconto", {data, 30, 0, 1, 9999}, 30, "é do tipo \"B\""},
+  };
+  for (const auto& c : casos) {
+    const ResultadoProcessamento r =
+        c.abono < 0 ? Automatico(c.pedido) : Especial(c.pedido, c.abono);
+    EXPECT_EQ(r.erro.codigo, ebValidacao) << c.caso;
+    EXPECT_NE(r.erro.mensagem.find(c.motivo), std::string::npos)
+        << c.caso << ": " << r.erro.mensagem;
+    EXPECT_EQ(r.processados, 0) << c.caso;
+  }
+  EXPECT_TRUE(registo.empty());
+  EXPECT_EQ(Movimentos(1, data).size(), 1u);
+  dm->TableFirmas.localizar("CODI", Valor("999"));
+  EXPECT_EQ(dm->TableFirmas.real("DIA_VENC"), 30.0);
+  EXPECT_EQ(dm->TableFirmas.real("DIA_ALIM"), 22.0);
+  EXPECT_TRUE(DataDaFirma().vazia());
+  EXPECT_TRUE(estado.DataProcessamento.vazia());
+}
+
+TEST_F(ProcessamentoTest, ContaOsFuncionariosQueTeriamOProcessamentoSubstituido) {
+  const Data data = D(31, 8, 2012);
+  ProcessamentoAntigo(1, data);
+  ProcessamentoAntigo(2, data);  // inactive: the run leaves it alone
+  ProcessamentoAntigo(3, D(30, 8, 2012));
+  EXPECT_EQ(FuncionariosComProcessamento(*dm, {data, 30, 22, 1, 9999}), 1);
+  ProcessamentoAntigo(3, data);
+  EXPECT_EQ(FuncionariosComProcessamento(*dm, {data, 30, 22, 1, 9999}), 2);
+  EXPECT_EQ(FuncionariosComProcessamento(*dm, {data, 30, 22, 2, 9999}), 1);
+  EXPECT_EQ(FuncionariosComProcessamento(*dm, {D(1, 8, 2012), 30, 22, 1, 9999}), 0);
+}
+
+TEST_F(ProcessamentoTest, AvisaSoDepoisDeGravarOFuncionario) {
+  // An income above every bracket, and an employee with an earlier processing in the month.
+  Funcionario(4, "Rui Sem Escalão", "S", 2e9);
+  Firma("INSERT INTO auto (C_FUNC, C_ABON, QUAN, VALO) VALUES (4, 1, 0, 0)");
+  Firma(
+      "INSERT INTO proc (C_FUNC, DATA, C_ABON, C_GRUP, C_TIPO, QUAN, VALO, TOTA) "
+      "VALUES (1, 41122, 99, 31, 'C', 7.5, 50000, 3750)");  // 01/08/2012
+  dm->TableFuncionarios.refrescar();
+  OutroPostoAoPerguntar outroPosto(programa / "UserQvl/Firma999.abs", interacao);
+
+  const ResultadoProcessamento r = Automatico({D(31, 8, 2012), 30, 22, 1, 9999});
+
+  ASSERT_FALSE(r.erro) << r.erro.mensagem;
+  EXPECT_EQ(outroPosto.paineis, std::vector<int>{1});
+  ASSERT_EQ(outroPosto.mensagens.size(), 1u);
+  EXPECT_NE(outroPosto.mensagens[0].find(
+                "Funcionário 4 - Rui Sem Escalão\r\nRendimento sujeito: 2 000 000 000,00"),
+            std::string::npos)
+      << outroPosto.mensagens[0];
+  EXPECT_EQ(outroPosto.escreveu, (std::vector<bool>{true, true}))
+      << "the run asked while it held the firm's file";
+  ASSERT_GE(registo.size(), 3u);
+  EXPECT_EQ(registo[2], "   4  -  Rui Sem Escalão");
+  EXPECT_EQ(registo[3],
+            "        Erro no acesso à tabela de cálculo do IRT (rendimento sujeito "
+            "2 000 000 000,00)");
+}
+
+TEST_F(ProcessamentoTest, EsperaPeloFicheiroQueOutroPostoOcupa) {
+  // Another workstation holds the firm's file longer than the usual wait of 1.5 s.
+  std::promise<void> ocupado;
+  std::thread outroPosto([this, &ocupado] {
+    BaseDados outra("outra");
+    outra.abrir(programa / "UserQvl/Firma999.abs", "");
+    Transaccao escrita(outra);
+    outra.executar("UPDATE func SET NOME = NOME");
+    ocupado.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    escrita.confirmar();
+  });
+  ocupado.get_future().wait();
+  int esperas = 0;
+  const ResultadoProcessamento r =
+      Automatico({D(31, 8, 2012), 30, 22, 1, 9999}, [&esperas] { ++esperas; });
+  outroPosto.join();
+  EXPECT_FALSE(r.erro) << r.erro.mensagem;
+  EXPECT_EQ(r.processados, 2);
+  EXPECT_EQ(esperas, 1);
+}
+
+TEST_F(ProcessamentoTest, FicheiroSoDeLeituraNaoMudaADataDaFirma) {
+  const Data antes = D(31, 7, 2012);
+  Comum("UPDATE firm SET DAT_PROC = 41121 WHERE CODI = '999'");  // 31/07/2012
+  estado.DataProcessamento = antes;
+  Firma("PRAGMA query_only = ON");
+  const ResultadoProcessamento r = Automatico({D(31, 8, 2012), 30, 22, 1, 9999});
+  Firma("PRAGMA query_only = OFF");
+  EXPECT_TRUE(r.erro);
+  EXPECT_NE(r.erro.mensagem.find("Nenhum processamento foi gravado"), std::string::npos)
+      << r.erro.mensagem;
+  EXPECT_EQ(r.processados, 0);
+  EXPECT_TRUE(registo.empty());
+  EXPECT_EQ(DataDaFirma(), antes);
+  EXPECT_EQ(estado.DataProcessamento, antes);
 }
 
 TEST(Processamento, DataPorOmissao) {

@@ -175,7 +175,13 @@ void DialogoDeProcessamento::RzBitBtnProcessarClick() {
     data_->setFocus();
     return;
   }
-  const PedidoProcessamento pedido = LerPedido();
+  PedidoProcessamento pedido = LerPedido();
+  CompletarPedido(pedido);
+  if (const std::string recusa = Recusa(pedido); !recusa.empty()) {
+    MostrarMensagem(recusa, mtAviso, mbOK, windowTitle().toStdString());
+    return;
+  }
+  if (!Confirmar(pedido)) return;
   paginas_->setCurrentIndex(Processamento);
   repaint();
 
@@ -187,8 +193,12 @@ void DialogoDeProcessamento::RzBitBtnProcessarClick() {
   const Valor corrente = funcionarios.valor("CODI");
   if (filtrada) funcionarios.filtrar(false);
   desdeOUltimoDesenho_.start();
-  const ResultadoProcessamento resultado =
-      Processar(pedido, [this](const std::string& linha) { Registar(linha); });
+  const ResultadoProcessamento resultado = Processar(
+      pedido, [this](const std::string& linha) { Registar(linha); },
+      [this] {
+        registo_->appendPlainText(QStringLiteral("À espera do ficheiro da firma…"));
+        registo_->viewport()->repaint();
+      });
   registo_->viewport()->repaint();
   if (filtrada) funcionarios.filtrar(true);
   funcionarios.localizar("CODI", corrente);

@@ -34,9 +34,16 @@ class DialogoDeProcessamento : public QDialog {
   void showEvent(QShowEvent* evento) override;
   // The dialog's defaults, each time it is shown.
   virtual void FormShow() = 0;
+  // The dialog's own fields of the request.
+  virtual void CompletarPedido(PedidoProcessamento&) const {}
+  // Why the run cannot take the request; empty when it can.
+  virtual std::string Recusa(const PedidoProcessamento& pedido) const = 0;
+  // Asked before the run starts: false leaves the data page as it is.
+  virtual bool Confirmar(const PedidoProcessamento&) { return true; }
   // The run itself, on the data the page "Dados" holds.
-  virtual ResultadoProcessamento Processar(PedidoProcessamento pedido,
-                                           const RegistoProcessamento& registo) = 0;
+  virtual ResultadoProcessamento Processar(const PedidoProcessamento& pedido,
+                                           const RegistoProcessamento& registo,
+                                           const EsperaPelaFirma& aoEsperar) = 0;
 
   // The rows of the page "Dados": date, salary days, first and last employee; the dialogs add
   // their own.

@@ -35,8 +35,16 @@ void TFormProcAuto::FormShow() {
   diasAlim_->setValue(pedido.diasAlimentacao);
 }
 
-ResultadoProcessamento TFormProcAuto::Processar(PedidoProcessamento pedido,
-                                                const RegistoProcessamento& registo) {
+void TFormProcAuto::CompletarPedido(PedidoProcessamento& pedido) const {
   pedido.diasAlimentacao = diasAlim_->value();
-  return ProcessamentoAutomatico(principal_.DM, principal_.Estado, pedido, registo);
+}
+
+std::string TFormProcAuto::Recusa(const PedidoProcessamento& pedido) const {
+  return RecusaDoPedido(pedido, true);
+}
+
+ResultadoProcessamento TFormProcAuto::Processar(const PedidoProcessamento& pedido,
+                                                const RegistoProcessamento& registo,
+                                                const EsperaPelaFirma& aoEsperar) {
+  return ProcessamentoAutomatico(principal_.DM, principal_.Estado, pedido, registo, aoEsperar);
 }

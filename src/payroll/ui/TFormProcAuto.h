@@ -12,8 +12,11 @@ class TFormProcAuto final : public DialogoDeProcessamento {
 
  protected:
   void FormShow() override;
-  ResultadoProcessamento Processar(PedidoProcessamento pedido,
-                                   const RegistoProcessamento& registo) override;
+  void CompletarPedido(PedidoProcessamento& pedido) const override;
+  std::string Recusa(const PedidoProcessamento& pedido) const override;
+  ResultadoProcessamento Processar(const PedidoProcessamento& pedido,
+                                   const RegistoProcessamento& registo,
+                                   const EsperaPelaFirma& aoEsperar) override;
 
  private:
   QDoubleSpinBox* diasAlim_;

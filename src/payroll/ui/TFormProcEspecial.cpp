@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "shell/Interacao.h"
 #include "shell/TID.h"
 #include "shell/ui/TForm1.h"
 
@@ -55,8 +56,41 @@ void TFormProcEspecial::AbonoChanged() {
   if (desc_->currentIndex() >= 0) codi_->setText(QString::number(desc_->currentData().toInt()));
 }
 
-ResultadoProcessamento TFormProcEspecial::Processar(PedidoProcessamento pedido,
-                                                    const RegistoProcessamento& registo) {
-  return ProcessamentoEspecial(principal_.DM, principal_.Estado, pedido, codi_->text().toInt(),
-                               registo);
+int TFormProcEspecial::Codigo() const {
+  return codi_->text().toInt();
+}
+
+std::string TFormProcEspecial::Recusa(const PedidoProcessamento& pedido) const {
+  const std::string recusa = RecusaDoPedido(pedido, false);
+  return recusa.empty() ? RecusaDoAbonoEspecial(principal_.DM, Codigo()) : recusa;
+}
+
+// The run deletes the processings of its date before it stores its own, manual changes,
+// tax overrides and observations included: never without the user's word.
+bool TFormProcEspecial::Confirmar(const PedidoProcessamento& pedido) {
+  const int existentes = FuncionariosComProcessamento(principal_.DM, pedido);
+  const std::string quantos =
+      std::to_string(existentes) + (existentes == 1 ? " funcionário" : " funcionários");
+  std::string pergunta;
+  if (Codigo() == 0) {
+    pergunta = "Não escolheu nenhum abono: o processamento não grava nada";
+    pergunta += existentes == 0 ? "."
+                                : " e apaga os processamentos de " + pedido.data.texto() + " de " +
+                                      quantos + ".";
+  } else if (existentes > 0) {
+    pergunta = "A data " + pedido.data.texto() + " já tem processamentos de " + quantos +
+               ", que serão substituídos (com as alterações manuais e as observações dessa "
+               "data).";
+  } else {
+    return true;
+  }
+  return MostrarMensagem(pergunta + "\r\n\r\nDeseja continuar?", mtConfirmacao, mbSim | mbNao,
+                         " Processamento Especial", mbNao) == mbSim;
+}
+
+ResultadoProcessamento TFormProcEspecial::Processar(const PedidoProcessamento& pedido,
+                                                    const RegistoProcessamento& registo,
+                                                    const EsperaPelaFirma& aoEsperar) {
+  return ProcessamentoEspecial(principal_.DM, principal_.Estado, pedido, Codigo(), registo,
+                               aoEsperar);
 }

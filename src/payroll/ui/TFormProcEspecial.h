@@ -15,11 +15,15 @@ class TFormProcEspecial final : public DialogoDeProcessamento {
 
  protected:
   void FormShow() override;
-  ResultadoProcessamento Processar(PedidoProcessamento pedido,
-                                   const RegistoProcessamento& registo) override;
+  std::string Recusa(const PedidoProcessamento& pedido) const override;
+  bool Confirmar(const PedidoProcessamento& pedido) override;
+  ResultadoProcessamento Processar(const PedidoProcessamento& pedido,
+                                   const RegistoProcessamento& registo,
+                                   const EsperaPelaFirma& aoEsperar) override;
 
  private:
   void AbonoChanged();
+  int Codigo() const;
 
   QComboBox* desc_;
   QLineEdit* codi_;

@@ -334,6 +334,71 @@ class TestProcAuto : public QObject {
     }
   }
 
+  void oEspecialPerguntaAntesDeApagarOuSubstituir() {
+    ProgramaAberto programa;
+    const Data data = D(31, 8, 2012);
+    Preparar(programa, data);
+    ProcessamentoAntigo(programa, 1, data);
+    ProcessamentoAntigo(programa, 3, data);
+    programa.interacao.respostas = {mbNao, mbSim};
+
+    QString semAbono, comAbono;
+    int linhasDepoisDoNao = 0;
+    EsperaDeDialogo espera([&](QWidget* d) {
+      Em<QPushButton>(d, "RzBitBtnContinuar")->click();
+      // No code chosen: "Não" leaves everything as it was.
+      Em<QPushButton>(d, "RzBitBtnProcessar")->click();
+      semAbono = PaginaActual(d);
+      linhasDepoisDoNao = Linhas(programa, 1, data);
+      auto* lista = Em<QComboBox>(d, "DescEdit");
+      lista->setCurrentIndex(lista->findText(QStringLiteral("Subsídio de Natal")));
+      Em<QPushButton>(d, "RzBitBtnProcessar")->click();
+      comAbono = PaginaActual(d);
+      Em<QPushButton>(d, "RzBitBtnFechar")->click();
+    });
+    programa.janela().ExecutarOpcao(380);
+    QVERIFY(espera.abriu());
+
+    QCOMPARE(semAbono, QStringLiteral("TabSheetDados"));
+    QCOMPARE(linhasDepoisDoNao, 1);
+    QCOMPARE(comAbono, QStringLiteral("TabSheetProcessamento"));
+    const auto& mensagens = programa.interacao.mensagens;
+    QCOMPARE(mensagens.size(), std::size_t{2});
+    for (const auto& m : mensagens) {
+      QCOMPARE(m.botoes, Botoes{mbSim | mbNao});
+      QCOMPARE(m.omissao, mbNao);
+    }
+    QCOMPARE(mensagens[0].texto,
+             std::string("Não escolheu nenhum abono: o processamento não grava nada e apaga os "
+                         "processamentos de 31/08/2012 de 2 funcionários.\r\n\r\n"
+                         "Deseja continuar?"));
+    QVERIFY(mensagens[1].texto.starts_with(
+        "A data 31/08/2012 já tem processamentos de 2 funcionários, que serão substituídos"));
+    QCOMPARE(Abonos(programa, 1, data), (std::vector<Movimento>{{70, 30, 30, 900}}));
+  }
+
+  void oEspecialRecusaUmAbonoQueDeixouDeExistir() {
+    ProgramaAberto programa;
+    const Data data = D(31, 8, 2012);
+    Preparar(programa, data);
+    ProcessamentoAntigo(programa, 1, data);
+    QString pagina;
+    EsperaDeDialogo espera([&](QWidget* d) {
+      Em<QPushButton>(d, "RzBitBtnContinuar")->click();
+      auto* lista = Em<QComboBox>(d, "DescEdit");
+      lista->setCurrentIndex(lista->findText(QStringLiteral("Subsídio de Natal")));
+      Sql(programa.dm().DatabaseComum, "DELETE FROM abon WHERE CODI = 70");
+      Em<QPushButton>(d, "RzBitBtnProcessar")->click();
+      pagina = PaginaActual(d);
+      Em<QPushButton>(d, "RzBitBtnCancelar")->click();
+    });
+    programa.janela().ExecutarOpcao(380);
+    QCOMPARE(pagina, QStringLiteral("TabSheetDados"));
+    QCOMPARE(programa.interacao.mensagens.size(), std::size_t{1});
+    QCOMPARE(programa.interacao.mensagens[0].texto, std::string("O abono 70 não existe."));
+    QCOMPARE(Linhas(programa, 1, data), 1);
+  }
+
   void oPainelDosAcumuladosMostraAsSeteQuantias() {
     ProgramaAberto programa;
     InteracaoQt interacao;
