@@ -12,15 +12,18 @@
 
 namespace {
 
-// mkstemp() replaces the X with letters and digits.
-constexpr std::string_view SufixoTemporario = ".XXXXXX";
+// mkstemp() replaces the X with letters and digits. The word before them keeps a temporary
+// apart from a copy a user names "Firma001.abs.antigo".
+constexpr std::string_view SufixoTemporario = ".temporario-XXXXXX";
+constexpr std::size_t Aleatorios = 6;
 
 bool NomeTemporario(std::string_view nome, std::string_view extensao) {
   if (nome.size() < extensao.size() + SufixoTemporario.size()) return false;
   const std::string_view sufixo = nome.substr(nome.size() - SufixoTemporario.size());
   nome.remove_suffix(SufixoTemporario.size());
-  return sufixo[0] == '.' && nome.ends_with(extensao) &&
-         std::all_of(sufixo.begin() + 1, sufixo.end(),
+  const std::string_view palavra = SufixoTemporario.substr(0, SufixoTemporario.size() - Aleatorios);
+  return nome.ends_with(extensao) && sufixo.starts_with(palavra) &&
+         std::all_of(sufixo.begin() + static_cast<std::ptrdiff_t>(palavra.size()), sufixo.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 

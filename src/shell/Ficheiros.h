@@ -21,6 +21,6 @@ bool EscreverFicheiroAtomicamente(const std::filesystem::path& caminho, std::str
 bool CopiarSemSubstituir(const std::filesystem::path& origem, const std::filesystem::path& destino);
 
 // Removes what copies killed part-way left in the folder: the temporaries CopiarSemSubstituir
-// names after a file with that extension ("Firma001.abs.a1B2c3"). A copy still running is left
-// alone.
+// names after a file with that extension ("Firma001.abs.temporario-a1B2c3"). A copy still
+// running is left alone.
 void ApagarCopiasInterrompidas(const std::filesystem::path& pasta, std::string_view extensao);

@@ -201,7 +201,7 @@ TEST_F(CliInstaladoTest, FicheiroQueNaoServeERecusadoIntacto) {
                          std::string(caso.mensagem)),
               std::string::npos)
         << r.err;
-    if (!antes.empty()) EXPECT_EQ(LerBytes(firma), antes) << caso.descricao;
+    EXPECT_EQ(fs::is_regular_file(firma) ? LerBytes(firma) : "", antes) << caso.descricao;
     fs::remove_all(firma);
     fs::copy_file(programa / "System/Data/Std_Firma999.abs", firma);
   }
@@ -262,7 +262,7 @@ TEST_F(CliInstaladoTest, VerificarComAColacaoDoPrograma) {
 
 // inicializar killed part-way leaves its temporary copy; the next command removes it.
 TEST_F(CliInstaladoTest, CopiaInterrompidaApagadaAoAbrirAPasta) {
-  const fs::path temporario = programa / "UserQvl/Firma999.abs.Xy12Ab";
+  const fs::path temporario = programa / "UserQvl/Firma999.abs.temporario-Xy12Ab";
   const fs::path outro = programa / "UserQvl/Firma999.abs.antigo";
   EscreverBytes(temporario, "meia cópia");
   EscreverBytes(outro, "cópia do utilizador");

@@ -30,7 +30,7 @@ class BaseDadosTest : public ::testing::Test {
     EscreverBytes(copia, bytes);
     BaseDados estragada("copia");
     if (ErroBD erro = estragada.abrir(copia, "")) return erro;
-    return estragada.executar("SELECT count(*) FROM t");
+    return estragada.executar("SELECT NOME FROM t", {});
   }
 
   PastaTemporaria pasta;
@@ -39,7 +39,7 @@ class BaseDadosTest : public ::testing::Test {
 };
 
 // Each failure a user can meet reaches the callbacks with its code and a Portuguese text that
-// names the cause, never the engine's English alone.
+// names the cause and the file, never the engine's English alone.
 TEST_F(BaseDadosTest, ErrosDoSqliteEmPortuguesComACausa) {
   BaseDados outra("outra");
   ASSERT_FALSE(outra.abrir(ficheiro, ""));
@@ -58,7 +58,8 @@ TEST_F(BaseDadosTest, ErrosDoSqliteEmPortuguesComACausa) {
          return base.executar("INSERT INTO t VALUES (2, 'dois')");
        },
        ebTabelaBloqueada,
-       "o ficheiro está bloqueado: outro posto de trabalho ou outro programa está a usá-lo"},
+       "o ficheiro Firma001.abs está bloqueado: outro posto de trabalho ou outro programa está a "
+       "usá-lo"},
       {"disco cheio",
        [&] {
          // The file may grow by one page only.
@@ -68,9 +69,9 @@ TEST_F(BaseDadosTest, ErrosDoSqliteEmPortuguesComACausa) {
        },
        ebOutro, "o disco está cheio: não há espaço para gravar"},
       {"danificado", [&] { return LerCopiaEstragada(Pagina, Pagina); }, ebOutro,
-       "o ficheiro está danificado"},
+       "o ficheiro Copia.abs está danificado"},
       {"não é uma base de dados", [&] { return LerCopiaEstragada(0, 100); }, ebOutro,
-       "o ficheiro não é uma base de dados"},
+       "o ficheiro Copia.abs não é uma base de dados"},
       {"outro erro", [&] { return base.executar("SELECT * FROM nada"); }, ebOutro,
        "erro da base de dados: no such table: nada"},
   };
@@ -95,7 +96,8 @@ TEST_F(BaseDadosTest, FicheiroSemPermissaoDeEscritaESoDeLeitura) {
   EXPECT_TRUE(base.soDeLeitura());
   const ErroBD erro = base.executar("INSERT INTO t VALUES (2, 'dois')");
   EXPECT_EQ(erro.codigo, ebOutro);
-  EXPECT_EQ(erro.mensagem, "o ficheiro é só de leitura: não há permissão para o alterar");
+  EXPECT_EQ(erro.mensagem,
+            "o ficheiro Firma001.abs é só de leitura: não há permissão para o alterar");
   EXPECT_FALSE(base.executar("CREATE TABLE MEMORY.cs91 (CODI INTEGER)"));
   Instrucao leitura = base.preparar("SELECT NOME FROM t");
   ASSERT_TRUE(leitura.passo());

@@ -289,7 +289,7 @@ TEST_F(TDMTest, FicheiroQueNaoEDaquelaBaseERecusadoIntacto) {
     EXPECT_EQ(interacao.mensagens[0].texto, "Não é possível abrir o ficheiro " +
                                                 std::string(caso.ficheiro) + ": " + caso.motivo +
                                                 ".\r\n\r\nO ficheiro não foi alterado.");
-    if (!antes.empty()) EXPECT_EQ(LerBytes(ficheiro), antes) << caso.motivo;
+    EXPECT_EQ(fs::is_directory(ficheiro) ? "" : LerBytes(ficheiro), antes) << caso.motivo;
   }
 }
 
@@ -311,7 +311,7 @@ TEST_F(TDMTest, FirmaSoDeLeituraDizPorqueNaoGrava) {
   EXPECT_EQ(dm->GravarRegisto(dm->TableCategorias, "CODI"), 3);
   ASSERT_FALSE(interacao.mensagens.empty());
   EXPECT_EQ(interacao.mensagens.back().texto,
-            "o ficheiro é só de leitura: não há permissão para o alterar");
+            "o ficheiro Firma999.abs é só de leitura: não há permissão para o alterar");
   dm->FecharBasesDados();
   EXPECT_EQ(LerBytes(ficheiro), antes);
 }
@@ -324,10 +324,11 @@ TEST_F(TDMTest, CopiasInterrompidasSaoApagadasNoArranque) {
     EscreverBytes(programa / "UserQvl" / nome, "meia cópia");
     return programa / "UserQvl" / nome;
   };
-  const fs::path abandonada = criar("DbFirmas.abs.a1B2c3");
-  const fs::path emCurso = criar("Firma002.abs.Zz09yY");
-  const std::vector<fs::path> alheios = {criar("Firma003.abs.bak"), criar("notas.txt.a1B2c3"),
-                                         criar("Firma004.abs.a1-2c3")};
+  const fs::path abandonada = criar("DbFirmas.abs.temporario-a1B2c3");
+  const fs::path emCurso = criar("Firma002.abs.temporario-Zz09yY");
+  const std::vector<fs::path> alheios = {
+      criar("Firma003.abs.antigo"), criar("notas.txt.temporario-a1B2c3"),
+      criar("Firma004.abs.temporario-a1-2c3"), criar("Firma005.abs.temporario-a1B2c3.zip")};
   // Another workstation's copy still running holds its temporary locked.
   const int descritor = open(emCurso.c_str(), O_RDONLY);
   ASSERT_EQ(flock(descritor, LOCK_EX), 0);
