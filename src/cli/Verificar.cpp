@@ -17,8 +17,9 @@ int Verificar(const LinhaDeComando& linha) {
   TipoBaseDados tipo = TipoBaseDados::Comum;
   if (const auto firma = linha.opcoes.find("firma"); firma != linha.opcoes.end()) {
     const auto codigo = CodigoFirmaDaOpcao(firma->second);
-    if (!codigo)
+    if (!codigo) {
       return ErroDeUtilizacao("número de firma inválido: " + firma->second + " (1 a 999).");
+    }
     relativo = TDM::FicheiroDaFirma(*codigo);
     tipo = TipoBaseDados::Firma;
   }
