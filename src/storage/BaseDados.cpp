@@ -14,38 +14,38 @@ constexpr int EsperaPorBloqueioMs = 1500;
 
 namespace {
 
-// "o ficheiro Firma001.abs": the connection's file by its name, so that a message met in the
-// middle of a run still says which file is at fault (the in-memory database has none).
-std::string OFicheiro(sqlite3* ligacao) {
+// " Firma001.abs": the connection's file by its name, so that a message met in the middle of a
+// run still says which file is at fault; empty for the in-memory database, which has none.
+std::string NomeDoFicheiro(sqlite3* ligacao) {
   const char* caminho = ligacao ? sqlite3_db_filename(ligacao, "main") : nullptr;
-  if (!caminho || !*caminho) return "o ficheiro";
-  return "o ficheiro " + std::filesystem::path(caminho).filename().string();
+  if (!caminho || !*caminho) return {};
+  return ' ' + std::filesystem::path(caminho).filename().string();
 }
 
 // What went wrong, in the user's words; the engine's own text only where no cause fits.
 std::string MotivoDoSqlite(sqlite3* ligacao, int resultado) {
   const std::string textoSqlite = ligacao ? sqlite3_errmsg(ligacao) : sqlite3_errstr(resultado);
+  const std::string ficheiro = "o ficheiro" + NomeDoFicheiro(ligacao);
   switch (resultado & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return OFicheiro(ligacao) +
-             " está bloqueado: outro posto de trabalho ou outro programa está a usá-lo";
+      return ficheiro + " está bloqueado: outro posto de trabalho ou outro programa está a usá-lo";
     case SQLITE_FULL:
       return "o disco está cheio: não há espaço para gravar";
     case SQLITE_READONLY:
-      return OFicheiro(ligacao) + " é só de leitura: não há permissão para o alterar";
+      return ficheiro + " é só de leitura: não há permissão para o alterar";
     case SQLITE_PERM:
     case SQLITE_AUTH:
-      return "não há permissão para aceder a " + OFicheiro(ligacao);
+      return "não há permissão para aceder ao ficheiro" + NomeDoFicheiro(ligacao);
     case SQLITE_CANTOPEN:
-      return "não foi possível abrir " + OFicheiro(ligacao) +
+      return "não foi possível abrir " + ficheiro +
              " (não existe, é uma pasta ou não há permissão)";
     case SQLITE_CORRUPT:
-      return OFicheiro(ligacao) + " está danificado";
+      return ficheiro + " está danificado";
     case SQLITE_NOTADB:
-      return OFicheiro(ligacao) + " não é uma base de dados";
+      return ficheiro + " não é uma base de dados";
     case SQLITE_IOERR:
-      return "erro de leitura ou de escrita no disco (" + OFicheiro(ligacao) + ")";
+      return "erro de leitura ou de escrita no disco (" + ficheiro + ")";
     case SQLITE_NOMEM:
       return "não há memória suficiente";
     case SQLITE_CONSTRAINT:
