@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The commands of corvapag-cli and what they share.
@@ -18,8 +19,9 @@ struct LinhaDeComando {
 
 class TID;
 
-// The identity object over the command line's program folder; nothing (and a message on
-// stderr) when the folder does not exist.
+// The identity object over the command line's program folder, cleared of what copies killed
+// part-way left in its data folder; nothing (and a message on stderr) when the folder does not
+// exist.
 std::unique_ptr<TID> AbrirPastaDoPrograma(const LinhaDeComando& linha);
 
 // Prints why the command line is wrong and the usage text on stderr; answers SaidaUtilizacao.
@@ -28,6 +30,11 @@ int ErroDeUtilizacao(const std::string& motivo);
 // SaidaUtilizacao. Nothing has been changed.
 int Recusar(const std::string& motivo);
 
+// A --firma value as the firm dialogs write the number: 1 to 999, three digits ("7" → "007");
+// nothing when it is no firm number.
+std::optional<std::string> CodigoFirmaDaOpcao(const std::string& texto);
+
 int Inicializar(const LinhaDeComando& linha);
 int Processar(const LinhaDeComando& linha);
 int ProcessarEspecial(const LinhaDeComando& linha);
+int Verificar(const LinhaDeComando& linha);

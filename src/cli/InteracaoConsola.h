@@ -14,4 +14,5 @@ class InteracaoConsola final : public Interacao {
   Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
                  const std::string& titulo, Botao omissao) override;
   void som(Som) override {}
+  bool interactiva() const override { return false; }
 };

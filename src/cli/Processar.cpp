@@ -49,14 +49,6 @@ std::optional<Data> DataIso(const std::string& texto) {
   return Data::DeDiaMesAno(*dia, *mes, *ano);
 }
 
-// The firm's number padded to three digits, as the firm dialogs write it.
-std::optional<std::string> CodigoDaFirma(const std::string& texto) {
-  const auto numero = Inteiro(texto, 1, 999);
-  if (!numero || texto.size() > 3) return {};
-  const std::string digitos = std::to_string(*numero);
-  return std::string(3 - digitos.size(), '0') + digitos;
-}
-
 struct Opcoes {
   std::string firma;
   PedidoProcessamento pedido;  // only the fields the command line gave
@@ -70,7 +62,7 @@ struct Opcoes {
 std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes) {
   const auto& o = linha.opcoes;
   if (!o.contains("firma")) return "falta --firma.";
-  const auto firma = CodigoDaFirma(o.at("firma"));
+  const auto firma = CodigoFirmaDaOpcao(o.at("firma"));
   if (!firma) return "número de firma inválido: " + o.at("firma") + " (1 a 999).";
   opcoes.firma = *firma;
   if (!o.contains("data")) return "falta --data.";

@@ -1,6 +1,8 @@
 // corvapag-cli [--pasta PASTA] COMANDO [OPÇÕES]: the program's batch work on the core, without
 // windows.
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -8,6 +10,8 @@
 
 #include "cli/Comandos.h"
 #include "cli/InteracaoConsola.h"
+#include "masterdata/Firmas.h"
+#include "shell/Ficheiros.h"
 #include "shell/Pastas.h"
 #include "shell/TID.h"
 #include "shell/Versao.h"
@@ -28,6 +32,9 @@ constexpr const char* Utilizacao =
     "                       processamento de um só abono para os funcionários activos;\n"
     "                       --substituir deixa substituir os processamentos que a data\n"
     "                       já tenha\n"
+    "  verificar [--firma NNN]\n"
+    "                       verifica a integridade do ficheiro da firma NNN (sem --firma,\n"
+    "                       o ficheiro comum DbFirmas.abs); escreve \"ok\" ou o que está mal\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA        pasta do programa (a que contém System); por omissão, a pasta\n"
@@ -55,6 +62,7 @@ const std::map<std::string, Comando>& Comandos() {
         {"substituir"}}},
       {"processar-especial",
        {ProcessarEspecial, {"firma", "data", "abono", "dias", "desde", "ate"}, {"substituir"}}},
+      {"verificar", {Verificar, {"firma"}, {}}},
   };
   return comandos;
 }
@@ -67,8 +75,18 @@ std::unique_ptr<TID> AbrirPastaDoPrograma(const LinhaDeComando& linha) {
     std::cerr << "A pasta do programa " << linha.pasta << " não existe.\n";
     return nullptr;
   }
-  return std::make_unique<TID>(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto),
-                               linha.pasta);
+  auto id = std::make_unique<TID>(std::string(NomeProduto), BuildProduto,
+                                  std::string(VersaoProduto), linha.pasta);
+  ApagarCopiasInterrompidas(std::filesystem::path(id->PastaPrograma) / id->PastaDados, ".abs");
+  return id;
+}
+
+std::optional<std::string> CodigoFirmaDaOpcao(const std::string& texto) {
+  const bool algarismos =
+      !texto.empty() && texto.size() <= 3 &&
+      std::ranges::all_of(texto, [](unsigned char c) { return std::isdigit(c) != 0; });
+  if (!algarismos || std::stoi(texto) == 0) return {};
+  return NumeroFirmaCompleto(texto);
 }
 
 int ErroDeUtilizacao(const std::string& motivo) {
@@ -87,11 +105,18 @@ int main(int argc, char** argv) {
 
   LinhaDeComando linha{PastaDoExecutavel(), "", {}};
   const Comando* comando = nullptr;
+  bool pastaIndicada = false;
+  // A value given twice is refused rather than the last one silently taken.
+  const auto repetida = [](const std::string& opcao) {
+    return ErroDeUtilizacao("a opção " + opcao + " foi indicada mais de uma vez.");
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string argumento = argv[i];
     if (argumento == "--pasta") {
+      if (pastaIndicada) return repetida(argumento);
       if (++i == argc) return ErroDeUtilizacao("falta a pasta depois de --pasta.");
       linha.pasta = argv[i];
+      pastaIndicada = true;
     } else if (!comando) {
       const auto encontrado = Comandos().find(argumento);
       if (encontrado == Comandos().end()) {
@@ -101,13 +126,15 @@ int main(int argc, char** argv) {
       linha.comando = argumento;
     } else {
       const std::string nome = argumento.starts_with("--") ? argumento.substr(2) : "";
-      if (comando->sinais.contains(nome)) {
-        linha.opcoes[nome] = "";
-        continue;
-      }
-      if (!comando->opcoes.contains(nome)) {
+      const bool sinal = comando->sinais.contains(nome);
+      if (!sinal && !comando->opcoes.contains(nome)) {
         return ErroDeUtilizacao("opção desconhecida para " + linha.comando + ": " + argumento +
                                 ".");
+      }
+      if (linha.opcoes.contains(nome)) return repetida(argumento);
+      if (sinal) {
+        linha.opcoes[nome] = "";
+        continue;
       }
       if (++i == argc) return ErroDeUtilizacao("falta o valor de " + argumento + ".");
       linha.opcoes[nome] = argv[i];

@@ -19,3 +19,8 @@ bool EscreverFicheiroAtomicamente(const std::filesystem::path& caminho, std::str
 // is never replaced, even one another workstation creates meanwhile. The copy appears whole or
 // not at all. Answers whether destino exists afterwards.
 bool CopiarSemSubstituir(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
+// Removes what copies killed part-way left in the folder: the temporaries CopiarSemSubstituir
+// names after a file with that extension ("Firma001.abs.temporario-a1B2c3"). A copy still
+// running is left alone.
+void ApagarCopiasInterrompidas(const std::filesystem::path& pasta, std::string_view extensao);

@@ -51,6 +51,9 @@ class Interacao {
   virtual Botao mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes,
                          const std::string& titulo, Botao omissao) = 0;
   virtual void som(Som som) = 0;
+  // Whether someone reads the messages and answers the questions. Nobody does in a batch run:
+  // there a message says what to do instead of asking.
+  virtual bool interactiva() const { return true; }
   // Shows the month's accumulated figures until the user closes them; by default as a message.
   virtual void acumulados(const AcumuladosMensais& acumulados);
 };

@@ -3,8 +3,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "storage/Esquema.h"
-
 namespace {
 
 const DefTabela& Definicao(const std::vector<DefTabela>& esquema, std::string_view tabela) {
@@ -132,4 +130,17 @@ ErroBD Actualizar(BaseDados& base, std::int32_t build, const std::vector<PassoAc
   }
   return base.executar("UPDATE \"CONTROL\" SET \"Build\" = ?, \"Version\" = ?",
                        {Valor(buildActual), Valor(versaoActual)});
+}
+
+ErroBD GarantirGuardas(BaseDados& base, const std::vector<DefTabela>& esquema) {
+  Instrucao existe =
+      base.preparar("SELECT 1 FROM main.sqlite_master WHERE type = 'trigger' AND name = ?");
+  for (const DefTabela& tabela : esquema) {
+    for (const Guarda& guarda : GuardasDaTabela(tabela)) {
+      existe.reiniciar();
+      if (existe.ligar(1, Valor(guarda.nome)).passo()) continue;
+      if (ErroBD erro = base.executar(guarda.sql)) return erro;
+    }
+  }
+  return {};
 }

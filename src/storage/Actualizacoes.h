@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "storage/BaseDados.h"
+#include "storage/Esquema.h"
 
 // The upgrades of an older database file to the current schema, step by step. Every step can
 // run again over a file it has already changed (a column is added only when missing, a row is
@@ -24,3 +25,7 @@ const std::vector<PassoActualizacao>& PassosBaseFirma();
 // the first that fails. The version record is written only when every step ran.
 ErroBD Actualizar(BaseDados& base, std::int32_t build, const std::vector<PassoActualizacao>& passos,
                   std::int32_t buildActual, const std::string& versaoActual);
+
+// Adds the schema's guards (triggers) that the file lacks, whatever its build: a file written
+// before a guard was declared gets it at its next opening. Writes nothing when none is missing.
+ErroBD GarantirGuardas(BaseDados& base, const std::vector<DefTabela>& esquema);

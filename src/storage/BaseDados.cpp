@@ -1,6 +1,7 @@
 #include "storage/BaseDados.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "storage/Colacao.h"
 
@@ -11,9 +12,59 @@ constexpr int EsperaPorBloqueioMs = 1500;
 
 }  // namespace
 
+namespace {
+
+// " Firma001.abs": the connection's file by its name, so that a message met in the middle of a
+// run still says which file is at fault; empty for the in-memory database, which has none.
+std::string NomeDoFicheiro(sqlite3* ligacao) {
+  const char* caminho = ligacao ? sqlite3_db_filename(ligacao, "main") : nullptr;
+  if (!caminho || !*caminho) return {};
+  return ' ' + std::filesystem::path(caminho).filename().string();
+}
+
+// What went wrong, in the user's words; the engine's own text only where no cause fits.
+std::string MotivoDoSqlite(sqlite3* ligacao, int resultado) {
+  const std::string textoSqlite = ligacao ? sqlite3_errmsg(ligacao) : sqlite3_errstr(resultado);
+  const std::string ficheiro = "o ficheiro" + NomeDoFicheiro(ligacao);
+  switch (resultado & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ficheiro + " está bloqueado: outro posto de trabalho ou outro programa está a usá-lo";
+    case SQLITE_FULL:
+      return "o disco está cheio: não há espaço para gravar";
+    case SQLITE_READONLY:
+      return ficheiro + " é só de leitura: não há permissão para o alterar";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "não há permissão para aceder ao ficheiro" + NomeDoFicheiro(ligacao);
+    case SQLITE_CANTOPEN:
+      return "não foi possível abrir " + ficheiro +
+             " (não existe, é uma pasta ou não há permissão)";
+    case SQLITE_CORRUPT:
+      return ficheiro + " está danificado";
+    case SQLITE_NOTADB:
+      return ficheiro + " não é uma base de dados";
+    case SQLITE_IOERR:
+      return "erro de leitura ou de escrita no disco (" + ficheiro + ")";
+    case SQLITE_NOMEM:
+      return "não há memória suficiente";
+    case SQLITE_CONSTRAINT:
+      if (resultado == SQLITE_CONSTRAINT_UNIQUE || resultado == SQLITE_CONSTRAINT_PRIMARYKEY) {
+        return "já existe um registo com essa chave";
+      }
+      // The file's own rules (triggers) already speak Portuguese.
+      if (resultado == SQLITE_CONSTRAINT_TRIGGER) return textoSqlite;
+      return "o registo não respeita uma regra da base de dados (" + textoSqlite + ")";
+    default:
+      return "erro da base de dados: " + textoSqlite;
+  }
+}
+
+}  // namespace
+
 ErroBD ErroDoSqlite(sqlite3* ligacao, int resultado) {
   if (resultado == SQLITE_OK || resultado == SQLITE_ROW || resultado == SQLITE_DONE) return {};
-  const std::string mensagem = ligacao ? sqlite3_errmsg(ligacao) : sqlite3_errstr(resultado);
+  const std::string mensagem = MotivoDoSqlite(ligacao, resultado);
   switch (resultado & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -146,13 +197,47 @@ BaseDados::~BaseDados() {
   fechar();
 }
 
+namespace {
+
+// A file without write permission is opened for reading alone, even for a user the system
+// would let write it (as SQLite itself does for everybody else): whoever took the permission
+// away meant the file to stay as it is.
+bool ProtegidoContraEscrita(const std::filesystem::path& ficheiro) {
+  struct stat estado {};
+  return stat(ficheiro.c_str(), &estado) == 0 && (estado.st_mode & 0222) == 0;
+}
+
+// A path is never taken for a URI: only the memory database is named as one.
+std::string CaminhoSqlite(const std::filesystem::path& ficheiro) {
+  return ficheiro.is_absolute() ? ficheiro.string() : "./" + ficheiro.string();
+}
+
+// The file read-only through a URI, so that the connection itself (and the memory database
+// attached to it) can still write.
+std::string UriSoDeLeitura(const std::filesystem::path& ficheiro) {
+  std::string uri = "file:";
+  for (char c : CaminhoSqlite(ficheiro)) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr const char* Hex = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      uri += {'%', Hex[byte >> 4], Hex[byte & 0xF]};
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?mode=ro";
+}
+
+}  // namespace
+
 ErroBD BaseDados::abrir(const std::filesystem::path& ficheiro, const std::string& memoria,
                         bool criar) {
   const int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                    (criar ? SQLITE_OPEN_CREATE : 0);
-  // A path is never taken for a URI: only the memory database is named as one.
-  const std::string caminho = ficheiro.is_absolute() ? ficheiro.string() : "./" + ficheiro.string();
-  if (ErroBD erro = ligar(caminho, modo)) return erro;
+  const bool protegido = !criar && ProtegidoContraEscrita(ficheiro);
+  if (ErroBD erro = ligar(protegido ? UriSoDeLeitura(ficheiro) : CaminhoSqlite(ficheiro), modo)) {
+    return erro;
+  }
   ficheiro_ = ficheiro;
   if (!memoria.empty()) {
     if (ErroBD erro = executar("ATTACH DATABASE ? AS MEMORY", {Valor(memoria)})) {
@@ -161,6 +246,19 @@ ErroBD BaseDados::abrir(const std::filesystem::path& ficheiro, const std::string
     }
   }
   return {};
+}
+
+ErroBD BaseDados::abrirParaLeitura(const std::filesystem::path& ficheiro) {
+  if (ErroBD erro = ligar(CaminhoSqlite(ficheiro),
+                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX)) {
+    return erro;
+  }
+  ficheiro_ = ficheiro;
+  return {};
+}
+
+bool BaseDados::soDeLeitura() const {
+  return ligacao_ && sqlite3_db_readonly(ligacao_, "main") == 1;
 }
 
 ErroBD BaseDados::abrirMemoria(const std::string& uri) {

@@ -83,9 +83,14 @@ class BaseDados {
   sqlite3* ligacao() const { return ligacao_; }
 
   // Opens an existing file (or creates it when criar), for shared use. memoria names the
-  // shared in-memory database to attach; empty attaches none.
+  // shared in-memory database to attach; empty attaches none. A file without write permission
+  // opens for reading alone, and every write to it fails as read-only.
   ErroBD abrir(const std::filesystem::path& ficheiro, const std::string& memoria,
                bool criar = false);
+  // Opens an existing file to read it alone, without the in-memory database (checks).
+  ErroBD abrirParaLeitura(const std::filesystem::path& ficheiro);
+  // The file cannot be written through this connection (its permissions forbid it).
+  bool soDeLeitura() const;
   // Opens (creating it when needed) the shared in-memory database named by an SQLite URI.
   ErroBD abrirMemoria(const std::string& uri);
   void fechar();

@@ -89,6 +89,7 @@ Coluna Declarada(std::string nome, TipoCampo tipo, int largura, std::string titu
           .titulo = std::move(titulo),
           .obrigatorio = regras.obrigatorio,
           .naoNulo = regras.naoNulo,
+          .exigidoNoFicheiro = regras.exigidoNoFicheiro,
           .minimo = regras.minimo,
           .maximo = regras.maximo,
           .omissao = std::move(regras.omissao)};
@@ -118,7 +119,36 @@ std::vector<std::string> SqlCriarTabela(const DefTabela& tabela, std::string_vie
   std::vector<std::string> sql{criar + ')'};
   for (const Indice& indice : tabela.indices)
     sql.push_back(CriarIndice(tabela, indice, base));
+  for (const Guarda& guarda : GuardasDaTabela(tabela, base))
+    sql.push_back(guarda.sql);
   return sql;
+}
+
+std::vector<Guarda> GuardasDaTabela(const DefTabela& tabela, std::string_view base) {
+  std::vector<Guarda> guardas;
+  // FAIL, not ABORT: ABORT makes SQLite keep a statement journal for every row written, which
+  // doubles the cost of storing a run. The refused row is not written either way, and the
+  // callers undo the rest of the statement with their transaction or savepoint.
+  for (const Coluna& coluna : tabela.colunas) {
+    if (!coluna.exigidoNoFicheiro) continue;
+    const std::string novo = "NEW." + Identificador(coluna.nome);
+    const bool data = coluna.tipo == TipoCampo::Date;
+    // A date is a day serial: null, the zero date (or earlier) and any text (texts sort after
+    // every number) are no date. typeof() would cost as much again as the insert itself.
+    const std::string semValor =
+        data ? novo + " IS NULL OR " + novo + " <= 0 OR " + novo + " >= ''" : novo + " IS NULL";
+    const std::string mensagem = "a tabela " + tabela.nome + " não aceita registos sem " +
+                                 (data ? "data" : "valor") + " no campo " + coluna.legenda();
+    for (const auto& [sufixo, evento] : {std::pair{"inserir", std::string("INSERT")},
+                                         {"alterar", "UPDATE OF " + Identificador(coluna.nome)}}) {
+      const std::string nome = tabela.nome + '_' + coluna.nome + '_' + sufixo;
+      guardas.push_back(
+          {nome, "CREATE TRIGGER IF NOT EXISTS " + Identificador(base) + '.' + Identificador(nome) +
+                     " BEFORE " + evento + " ON " + Identificador(tabela.nome) + " WHEN " +
+                     semValor + " BEGIN SELECT RAISE(FAIL, " + LiteralTexto(mensagem) + "); END"});
+    }
+  }
+  return guardas;
 }
 
 namespace campo {

@@ -28,6 +28,9 @@ struct Coluna {
   std::string titulo;        // caption in grids and validation messages; empty: the name
   bool obrigatorio = false;  // must hold a value before its record is saved
   bool naoNulo = false;      // declared NOT NULL in the table
+  // The file itself refuses a row without a value (triggers, whoever writes it and also in files
+  // whose table predates the rule); for a date the zero date counts as no value.
+  bool exigidoNoFicheiro = false;
   std::optional<double> minimo = {};
   std::optional<double> maximo = {};
   Valor omissao = {};  // value of a new row; null when none
@@ -58,6 +61,7 @@ namespace campo {
 struct Regras {
   bool obrigatorio = false;
   bool naoNulo = false;
+  bool exigidoNoFicheiro = false;
   std::optional<double> minimo = {};
   std::optional<double> maximo = {};
   Valor omissao = {};
@@ -89,5 +93,15 @@ inline constexpr std::string_view CollacaoSemMaiusculas = "PT_NOCASE";
 // A column as CREATE TABLE and ALTER TABLE … ADD COLUMN declare it: name, type, NOT NULL, DEFAULT.
 std::string SqlDefinicaoColuna(const Coluna& coluna);
 
-// CREATE TABLE and CREATE INDEX statements for one table, in the schema named (main, MEMORY…).
+// A trigger by which the file enforces a rule of the schema.
+struct Guarda {
+  std::string nome;
+  std::string sql;  // CREATE TRIGGER IF NOT EXISTS …
+};
+
+// The triggers of the table's columns that the file must refuse without a value.
+std::vector<Guarda> GuardasDaTabela(const DefTabela& tabela, std::string_view base = "main");
+
+// CREATE TABLE, CREATE INDEX and CREATE TRIGGER statements for one table, in the schema named
+// (main, MEMORY…).
 std::vector<std::string> SqlCriarTabela(const DefTabela& tabela, std::string_view base = "main");

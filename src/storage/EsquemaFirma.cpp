@@ -101,7 +101,8 @@ std::vector<DefTabela> Declarar() {
       {"proc",
        {
            Smallint("C_FUNC"),
-           Date("DATA"),
+           // A processing without its date would escape every query and never be replaced.
+           Date("DATA", "", {.exigidoNoFicheiro = true}),
            Smallint("C_REND"),
            Smallint("C_GRUP"),
            String("C_TIPO", 1),

@@ -51,6 +51,16 @@ std::string MensagemModeloEmFalta(const std::string& modelo) {
          fs::path(modelo).filename().string();
 }
 
+// Where nobody can answer the program's question, what to do instead; the path as it is
+// written on disk.
+std::string FicheiroDaFirmaEmFalta(const std::string& codigo, const std::string& relativo) {
+  return "O ficheiro da firma " + codigo + " não foi encontrado: " + relativo + ".\r\n" +
+         (codigo == FirmaDeTeste
+              ? "Para o criar a partir do modelo: corvapag-cli inicializar"
+              : "Para o criar a partir do modelo, abra a firma no programa, que se oferece para "
+                "o criar.");
+}
+
 constexpr const char* TituloModeloEmFalta = "Erro de Acesso à Pasta do Sistema do Programa";
 
 }  // namespace
@@ -170,7 +180,10 @@ void TDM::DataModuleCreate() {
   UltimoErroGravacao = 0;
   FecharBasesDados();
   std::error_code erro;
-  if (!fs::exists(NoPrograma(FicheiroDaFirma(estado_.FirmaCorrente)), erro)) {
+  // The program starts on the test firm when the last one's file is gone; a batch run names
+  // its firm and must neither open (nor upgrade) another nor hide why its own is missing.
+  if (InteracaoActual().interactiva() &&
+      !fs::exists(NoPrograma(FicheiroDaFirma(estado_.FirmaCorrente)), erro)) {
     estado_.FirmaCorrente = FirmaDeTeste;
   }
   cs99pa.fechar();
@@ -197,6 +210,7 @@ bool TDM::AbrirFicheiro(BaseDados& base, const std::string& relativo, const std:
                         const std::string& estado, const std::string& falhaActualizacao,
                         bool comum) {
   const fs::path ficheiro = NoPrograma(relativo);
+  const TipoBaseDados tipo = comum ? TipoBaseDados::Comum : TipoBaseDados::Firma;
   const std::string titulo = " Erro de abertura " + legenda;
   const auto recusar = [&](const std::string& motivo) {
     base.fechar();
@@ -213,6 +227,10 @@ bool TDM::AbrirFicheiro(BaseDados& base, const std::string& relativo, const std:
   if (ErroBD falha = base.abrir(ficheiro, memoria_)) return recusar(falha.mensagem);
   const auto versao = LerVersao(base);
   if (!versao) return recusar("falta o registo da versão (tabela CONTROL)");
+  // Checked before anything is written: a file of the other kind must not be upgraded.
+  if (const std::string problema = ProblemaDoTipo(base, tipo); !problema.empty()) {
+    return recusar(problema);
+  }
   if (versao->build > id_.BuildPrograma) {
     return recusar("foi gravado por uma versão mais recente do programa (build " +
                    std::to_string(versao->build) + "); actualize o programa para o abrir");
@@ -227,6 +245,9 @@ bool TDM::AbrirFicheiro(BaseDados& base, const std::string& relativo, const std:
     if (falha) MostrarMensagem(falhaActualizacao, mtAviso, mbOK, " Informação");
     if (ErroBD reabrir = base.abrir(ficheiro, memoria_)) return recusar(reabrir.mensagem);
   }
+  // A file that cannot take its guards now (read-only, or held by another workstation) is
+  // still opened: nothing can be written to the first, and the next opening tries again.
+  GarantirGuardas(base, comum ? EsquemaComum() : EsquemaFirma());
   return true;
 }
 
@@ -281,6 +302,12 @@ bool TDM::AbrirFirma(std::string codigo) {
       SemFirma();
       return false;
     }
+    if (!InteracaoActual().interactiva()) {
+      MostrarMensagem(FicheiroDaFirmaEmFalta(codigo, relativo), mtErro, mbOK,
+                      " Erro de abertura da firma " + codigo);
+      SemFirma();
+      return false;
+    }
     const std::string texto =
         "A Firma Número " + codigo + " não existe.\r\n\r\nO ficheiro " + Maiusculas(relativo) +
         " não foi encontrado.\r\n\r\nDeseja criar o ficheiro automaticamente ?";
@@ -331,6 +358,7 @@ bool TDM::CopiarModelo(const std::string& modelo, const std::string& destino) {
 }
 
 void TDM::CopiarModelosIniciais() {
+  ApagarCopiasInterrompidas(NoPrograma(id_.PastaDados), ".abs");
   CopiarModelo(ModeloComum, FicheiroComum);
   CopiarModelo(ModeloFirmaTeste, FicheiroDaFirma(FirmaDeTeste));
 }

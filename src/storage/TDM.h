@@ -41,7 +41,8 @@ class TDM {
   // Closes the firm database, if one is open; the firm list stays.
   void FecharFirma();
   void MostrarEstado();
-  // The start-up copies of the common and test-firm templates, when the files are missing.
+  // The start-up copies of the common and test-firm templates, when the files are missing,
+  // after removing what copies killed part-way left behind.
   void CopiarModelosIniciais();
 
   void LigarMestre(Tabela& tabela, Tabela* mestre, std::vector<std::string> colunas);

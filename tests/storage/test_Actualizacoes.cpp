@@ -206,4 +206,35 @@ TEST_F(ActualizacaoTest, FirmaAntigaGanhaAsColunasNovas) {
   EXPECT_EQ(dm->TbCtrFirma.inteiro("Build"), 20120812);
 }
 
+// A processing row without its date is refused by the file itself, whoever writes it; a file
+// made before that rule (its triggers missing) gets it at its next opening, whatever its build.
+TEST_F(ActualizacaoTest, MovimentoSemDataRecusadoPeloFicheiro) {
+  const fs::path firma = programa / "UserQvl/Firma999.abs";
+  {
+    BaseDados base("antiga");
+    ASSERT_FALSE(base.abrir(firma, ""));
+    for (const char* sql : {"DROP TRIGGER proc_DATA_inserir", "DROP TRIGGER proc_DATA_alterar"})
+      ASSERT_FALSE(base.executar(sql)) << sql;
+  }
+  dm->DataModuleCreate();
+  ASSERT_TRUE(dm->FirmaAberta());
+  EXPECT_TRUE(avisos.empty());
+  BaseDados& base = dm->DatabaseFirma;
+  const std::string inserir = "INSERT INTO proc (C_FUNC, DATA, C_ABON, TOTA) VALUES (1, ?, 1, 5)";
+  for (const Valor& data : {Valor(), Valor(Data()), Valor(0), Valor(-3), Valor("2012-08-31")}) {
+    const ErroBD erro = base.executar(inserir, {data});
+    EXPECT_EQ(erro.mensagem, "a tabela proc não aceita registos sem data no campo DATA")
+        << data.comoTexto();
+  }
+  const Data agosto = *Data::DeDiaMesAno(31, 8, 2012);
+  ASSERT_FALSE(base.executar(inserir, {Valor(agosto)}));
+  EXPECT_TRUE(base.executar("UPDATE proc SET DATA = NULL WHERE C_FUNC = 1"));
+  EXPECT_TRUE(base.executar("UPDATE proc SET DATA = 0 WHERE C_FUNC = 1"));
+  EXPECT_FALSE(base.executar("UPDATE proc SET TOTA = 6 WHERE C_FUNC = 1"));
+  Instrucao contagem = base.preparar("SELECT count(*), min(DATA) FROM proc WHERE C_FUNC = 1");
+  ASSERT_TRUE(contagem.passo());
+  EXPECT_EQ(contagem.coluna(0).comoInteiro(), 1);
+  EXPECT_EQ(contagem.coluna(1).comoData(), agosto);
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "storage/TDM.h"
 #include "support/InstalacaoTest.h"
@@ -243,6 +247,102 @@ TEST_F(TDMTest, BaseComumDeUmProgramaMaisRecenteERecusada) {
   ASSERT_EQ(interacao.mensagens.size(), 1u);
   EXPECT_NE(interacao.mensagens[0].texto.find("versão mais recente"), std::string::npos);
   EXPECT_EQ(LerBytes(programa / "UserQvl/DbFirmas.abs"), antes);
+}
+
+// What stands under a database file's name and is not that database is refused as it is:
+// nothing upgraded or created in it.
+TEST_F(TDMTest, FicheiroQueNaoEDaquelaBaseERecusadoIntacto) {
+  struct Caso {
+    const char* ficheiro;
+    std::function<void(const fs::path&)> preparar;
+    const char* motivo;
+  };
+  const auto copiaDe = [this](const char* modelo) {
+    return [this, modelo](const fs::path& destino) {
+      fs::copy_file(programa / modelo, destino, fs::copy_options::overwrite_existing);
+    };
+  };
+  const Caso casos[] = {
+      {"UserQvl/Firma999.abs", copiaDe("System/Data/Std_DbFirmas.abs"),
+       "o ficheiro é a base de dados comum (a de DbFirmas.abs), não a de uma firma"},
+      {"UserQvl/DbFirmas.abs", copiaDe("System/Data/Std_Firma999.abs"),
+       "o ficheiro é a base de dados de uma firma, não a base de dados comum"},
+      {"UserQvl/Firma999.abs",
+       [](const fs::path& destino) {
+         fs::remove(destino);
+         fs::create_directory(destino);
+       },
+       "no lugar do ficheiro está uma pasta, não um ficheiro de base de dados"},
+  };
+  for (const Caso& caso : casos) {
+    dm->FecharBasesDados();
+    fs::remove_all(programa / "UserQvl");
+    Instalar();
+    const fs::path ficheiro = programa / caso.ficheiro;
+    caso.preparar(ficheiro);
+    const std::string antes = fs::is_directory(ficheiro) ? "" : LerBytes(ficheiro);
+    interacao.mensagens.clear();
+
+    dm->DataModuleCreate();
+    EXPECT_FALSE(dm->FirmaAberta()) << caso.ficheiro;
+    ASSERT_EQ(interacao.mensagens.size(), 1u) << caso.motivo;
+    EXPECT_EQ(interacao.mensagens[0].texto, "Não é possível abrir o ficheiro " +
+                                                std::string(caso.ficheiro) + ": " + caso.motivo +
+                                                ".\r\n\r\nO ficheiro não foi alterado.");
+    EXPECT_EQ(fs::is_directory(ficheiro) ? "" : LerBytes(ficheiro), antes) << caso.motivo;
+  }
+}
+
+// A firm file made read-only opens to be read, and a save says why it cannot be done.
+TEST_F(TDMTest, FirmaSoDeLeituraDizPorqueNaoGrava) {
+  Instalar();
+  const fs::path ficheiro = programa / "UserQvl/Firma999.abs";
+  fs::permissions(ficheiro,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const std::string antes = LerBytes(ficheiro);
+  dm->DataModuleCreate();
+  ASSERT_TRUE(dm->FirmaAberta());
+  EXPECT_TRUE(dm->DatabaseFirma.soDeLeitura());
+  EXPECT_FALSE(dm->TableFuncionarios.vazia());
+
+  dm->InserirProximoCodigo(dm->TableCategorias, "CODI", 99);
+  dm->TableCategorias.definir("DESC", "Nova");
+  EXPECT_EQ(dm->GravarRegisto(dm->TableCategorias, "CODI"), 3);
+  ASSERT_FALSE(interacao.mensagens.empty());
+  EXPECT_EQ(interacao.mensagens.back().texto,
+            "o ficheiro Firma999.abs é só de leitura: não há permissão para o alterar");
+  dm->FecharBasesDados();
+  EXPECT_EQ(LerBytes(ficheiro), antes);
+}
+
+// A copy killed part-way leaves its temporary beside the file; the next start removes it, and
+// only it.
+TEST_F(TDMTest, CopiasInterrompidasSaoApagadasNoArranque) {
+  fs::create_directories(programa / "UserQvl");
+  const auto criar = [this](const char* nome) {
+    EscreverBytes(programa / "UserQvl" / nome, "meia cópia");
+    return programa / "UserQvl" / nome;
+  };
+  const fs::path abandonada = criar("DbFirmas.abs.temporario-a1B2c3");
+  const fs::path emCurso = criar("Firma002.abs.temporario-Zz09yY");
+  const std::vector<fs::path> alheios = {
+      criar("Firma003.abs.antigo"), criar("notas.txt.temporario-a1B2c3"),
+      criar("Firma004.abs.temporario-a1-2c3"), criar("Firma005.abs.temporario-a1B2c3.zip")};
+  // Another workstation's copy still running holds its temporary locked.
+  const int descritor = open(emCurso.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(descritor, LOCK_EX), 0);
+
+  Instalar();
+  EXPECT_FALSE(fs::exists(abandonada));
+  EXPECT_TRUE(fs::exists(emCurso));
+  for (const fs::path& alheio : alheios)
+    EXPECT_TRUE(fs::exists(alheio)) << alheio;
+  EXPECT_TRUE(fs::exists(programa / "UserQvl/DbFirmas.abs"));
+
+  close(descritor);
+  Instalar();
+  EXPECT_FALSE(fs::exists(emCurso));
 }
 
 class RegistoTest : public TDMTest {
