@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "shell/Posicao.h"
@@ -68,20 +69,19 @@ void AplicarAoGrupo(GrupoRadioLateral& grupo, const LegendaAngola& legenda) {
   }
 }
 
-// The size of a window with its frame. Until the window system has framed a window once, its
-// frame is unknown (frame and window are the same size); it will wear the frame its owner's
-// window wears, and counting that frame from the first opening keeps the window in one place
-// from each opening to the next.
-QSize TamanhoComMoldura(const QWidget& janela, const QWidget& dono) {
-  const QSize tamanho = janela.frameGeometry().size();
-  if (tamanho != janela.size() || janela.windowFlags().testFlag(Qt::FramelessWindowHint))
-    return tamanho;
-  for (const QWidget* w = dono.window(); w;
+// The frame the window system draws around a window. Until it has framed the window once the
+// frame is unknown (frame and window are the same): it will be the frame its owner wears.
+QMargins MolduraDe(const QWidget& janela) {
+  if (janela.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+  for (const QWidget* w = &janela; w;
        w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
-    const QSize moldura = w->frameGeometry().size() - w->size();
-    if (!moldura.isNull()) return tamanho + moldura;
+    const QRect moldura = w->frameGeometry();
+    const QRect dentro = w->geometry();
+    const QMargins margens(dentro.left() - moldura.left(), dentro.top() - moldura.top(),
+                           moldura.right() - dentro.right(), moldura.bottom() - dentro.bottom());
+    if (!margens.isNull()) return margens;
   }
-  return tamanho;
+  return {};
 }
 
 // A window placed over its owner stays whole on the owner's screen.
@@ -104,11 +104,17 @@ void CentrarJanela(QWidget& janela, const QWidget& dono, bool ajustar, int deslo
     posicao.barraFerramentas = principal->Id.MostrarBarraFerramentas;
     posicao.menuLateral = principal->Id.MostrarMenuLateral;
   }
-  const QSize tamanho = TamanhoComMoldura(janela, dono);
+  const QMargins moldura = MolduraDe(janela);
+  const QSize tamanho = janela.size().grownBy(moldura);
   const Ponto p = DentroDoEcra(
       PosicaoCentrada(posicao, tamanho.width(), tamanho.height(), ajustar, deslocamento), tamanho,
       dono);
-  janela.move(p.x, p.y);
+  // The window is placed by its inside, which the window system keeps where it is told at every
+  // opening; a place given for the frame is not kept alike before and after the first framing.
+  const QRect lugar(QPoint(p.x + moldura.left(), p.y + moldura.top()), janela.size());
+  janela.setGeometry(lugar);
+  // Shown again in the place it had, a window is only kept there when its place is given anew.
+  if (QWindow* nativa = janela.windowHandle()) nativa->setGeometry(lugar);
   janela.raise();
 }
 
