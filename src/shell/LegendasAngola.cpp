@@ -44,6 +44,12 @@ const std::vector<LegendaAngola>& LegendasAngola() {
       Texto("TFormMapaLiqIRS", "RzPanelTitulo", "Mapa de liquidação do IRT"),
       Texto("TFormMapaSegSocial", "RzPanelTitulo", "Mapa para o INSS"),
       Texto("TFormProcManualAlteraIRS", "RzLabelIRS", "IRT :"),
+      // The tax this dialog overrides is the IRT in its title and its note as well.
+      Texto("TFormProcManualAlteraIRS", "FormProcManualAlteraIRS",
+            "   Alteração Manual do Valor de IRT"),
+      Texto("TFormProcManualAlteraIRS", "RzLabelNota",
+            "A alteração manual do IRT deve ser a última operação a fazer. Se posteriormente "
+            "alterar ou inserir abonos ou descontos, o IRT será de novo recalculado."),
   };
   return legendas;
 }

@@ -15,7 +15,7 @@ struct LegendaAngola {
     RemoverItem,  // item `item` of a list control is removed
   };
   std::string janela;    // the window's class name: "TForm1", "TFormProcManual", …
-  std::string controlo;  // the control's object name
+  std::string controlo;  // the control's object name (the window's own, for its title)
   Mudanca mudanca = Mudanca::Texto;
   int item = -1;
   std::string texto{};

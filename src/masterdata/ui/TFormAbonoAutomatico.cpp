@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <algorithm>
 
 #include "masterdata/AbonosAutomaticos.h"
 #include "masterdata/FichaFuncionario.h"
@@ -33,9 +34,11 @@ void TFormAbonoAutomatico::AoMostrar() {
   // The codes may have changed since the editor was last open.
   const QSignalBlocker semSinais(codigo_);
   codigo_->clear();
-  for (const EntradaDeLista& entrada : EntradasDaLista(dm_.DatabaseComum, "abon", "DESC")) {
+  // In code order, as every list of allowances of the program.
+  std::vector<EntradaDeLista> abonos = EntradasDaLista(dm_.DatabaseComum, "abon", "DESC");
+  std::ranges::sort(abonos, {}, &EntradaDeLista::codigo);
+  for (const EntradaDeLista& entrada : abonos)
     codigo_->addItem(QString::fromStdString(entrada.texto), entrada.codigo);
-  }
   ligacoes().mostrar();
   ActivarCampos();
   codigo_->setFocus();

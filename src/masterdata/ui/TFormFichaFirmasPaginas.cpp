@@ -12,6 +12,7 @@
 #include "masterdata/ui/CampoNumero.h"
 #include "masterdata/ui/TFormFichaFirmas.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/Janelas.h"
 #include "shell/ui/Navegador.h"
 #include "storage/Tabela.h"
 
@@ -82,7 +83,7 @@ QWidget* TFormFichaFirmas::CriarFichaPrincipal() {
   auto* pagina = new QWidget(this);
   pagina->setObjectName(QStringLiteral("TabSheetPrincipal"));
   Campos principal(firma_, pagina);
-  principal.texto("Firma :", "CODI")->setReadOnly(true);
+  DefinirSoLeitura(*principal.texto("Firma :", "CODI"));
   principal.texto("Nome :", "NOME");
   principal.texto("Nº de Pessoa Colectiva :", "NFiscal");
   principal.data("Data de processamento :", "DAT_PROC");

@@ -44,7 +44,7 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
   paginas_ = new QTabWidget(this);
   paginas_->setObjectName(QStringLiteral("RzPageControl"));
   paginas_->addTab(CriarPaginaAbonos(), QStringLiteral("&1. Abonos Automáticos"));
-  paginas_->addTab(CriarPaginaFerias(), QStringLiteral("&2. Periodos de Férias"));
+  paginas_->addTab(CriarPaginaFerias(), QStringLiteral("&2. Períodos de Férias"));
   gravar_ = new QPushButton(this);
   cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
   gravar_->setObjectName(QStringLiteral("RzBitBtnGravar"));

@@ -66,8 +66,7 @@ TFormTabAbonos::TFormTabAbonos(TForm1& principal)
   novo_->setText(QStringLiteral("( novo registo )"));
   codigo_->setRange(0, 99);
   codigo_->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  tipo_->setReadOnly(true);
-  tipo_->setFocusPolicy(Qt::NoFocus);
+  DefinirSoLeitura(*tipo_);
   tipo_->setMaximumWidth(40);
   isento_->setObjectName(QStringLiteral("RzDBNumericEditIsento"));
   gravar_->setText(QStringLiteral("&Gravar"));
@@ -212,7 +211,7 @@ void TFormTabAbonos::FormShow() {
   const bool novo = principal_.ModoInsercao;
   navegador_->setVisible(!novo);
   novo_->setVisible(novo);
-  codigo_->setReadOnly(!novo);
+  DefinirSoLeitura(*codigo_, !novo);
   CarregarGrupos();
   if (novo) {
     codigo_->setValue(ProporCodigoAbono(MaiorCodigoAbono(principal_.DM.DatabaseComum)));

@@ -34,10 +34,8 @@ TFormTabGrupos::TFormTabGrupos(TForm1& principal)
   setObjectName(QStringLiteral("FormTabGrupos"));
   setWindowTitle(QStringLiteral("Tabela de Grupos de Abonos e Descontos"));
   QLabel* titulo = CriarTitulo(windowTitle(), this);
-  for (QLineEdit* soLeitura : {codigo_, descricao_}) {
-    soLeitura->setReadOnly(true);
-    soLeitura->setFocusPolicy(Qt::NoFocus);
-  }
+  for (QLineEdit* soLeitura : {codigo_, descricao_})
+    DefinirSoLeitura(*soLeitura);
   codigo_->setMaximumWidth(50);
   gravar_->setObjectName(QStringLiteral("RzBitBtnGravar"));
   cancelar_->setObjectName(QStringLiteral("RzBitBtnCancelar"));

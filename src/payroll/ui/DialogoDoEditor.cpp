@@ -46,6 +46,7 @@ bool DialogoDoEditor::Executar(const QString& funcionario) {
 
 void DialogoDoEditor::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
+  LarguraDoTitulo(*this);
   CentrarJanela(*this, *editor_);
   FormShow();
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "shell/Formatos.h"
+#include "shell/ui/Janelas.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ PainelResumoManual::PainelResumoManual(QWidget* parent) : QWidget(parent) {
       rotulo->setObjectName(QString::fromLatin1(linha.nomeRotulo));
       auto* campo = new QLineEdit(caixa);
       campo->setObjectName(QString::fromLatin1(linha.nomeCampo));
-      campo->setReadOnly(true);
-      campo->setFocusPolicy(Qt::NoFocus);
+      DefinirSoLeitura(*campo);
       campo->setAlignment(Qt::AlignRight);
       montantes_[linha.montante] = campo;
       grelha->addWidget(rotulo, i, 0, Qt::AlignRight);

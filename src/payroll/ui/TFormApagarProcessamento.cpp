@@ -18,7 +18,7 @@ TFormApagarProcessamento::TFormApagarProcessamento(QWidget* principal)
       dataFim_(new CampoData(this)),
       confirmar_(
           new QCheckBox(QStringLiteral("&Marque esta caixa para confirmar a operação"), this)),
-      cancelar_(new QPushButton(QStringLiteral("&Cancelar"), this)),
+      cancelar_(new QPushButton(this)),
       apagar_(new QPushButton(QStringLiteral("&Apagar"), this)) {
   setObjectName(QStringLiteral("FormApagarProcessamento"));
   setWindowTitle(QStringLiteral(" Apagar"));
@@ -27,8 +27,6 @@ TFormApagarProcessamento::TFormApagarProcessamento(QWidget* principal)
   confirmar_->setObjectName(QStringLiteral("RzCheckBoxConfirm"));
   cancelar_->setObjectName(QStringLiteral("RzBitBtnCancelar"));
   apagar_->setObjectName(QStringLiteral("RzBitBtnApagar"));
-  apagar_->setAutoDefault(false);
-  cancelar_->setDefault(true);
 
   auto* icone = new QLabel(this);
   icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
@@ -49,15 +47,11 @@ TFormApagarProcessamento::TFormApagarProcessamento(QWidget* principal)
   auto* cima = new QHBoxLayout;
   cima->addWidget(icone, 0, Qt::AlignTop);
   cima->addLayout(textos, 1);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(cancelar_);
-  botoes->addWidget(apagar_);
   auto* disposicao = new QVBoxLayout(this);
   disposicao->addLayout(cima);
   disposicao->addSpacing(8);
   disposicao->addWidget(confirmar_);
-  disposicao->addLayout(botoes);
+  disposicao->addLayout(BotoesDeApagar(apagar_, cancelar_));
 
   connect(confirmar_, &QCheckBox::toggled, apagar_, &QPushButton::setEnabled);
   connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);

@@ -16,9 +16,8 @@ namespace {
 QLineEdit* Montante(const char* nome, QWidget* parent) {
   auto* campo = new QLineEdit(parent);
   campo->setObjectName(QString::fromLatin1(nome));
-  campo->setReadOnly(true);
+  DefinirSoLeitura(*campo);
   campo->setAlignment(Qt::AlignRight);
-  campo->setFocusPolicy(Qt::NoFocus);
   return campo;
 }
 

@@ -7,6 +7,7 @@
 
 #include "shell/Interacao.h"
 #include "shell/TID.h"
+#include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
 
 namespace {
@@ -30,7 +31,7 @@ TFormProcEspecial::TFormProcEspecial(TForm1& principal)
       codi_(new QLineEdit(this)) {
   desc_->setObjectName(QStringLiteral("DescEdit"));
   codi_->setObjectName(QStringLiteral("CodiEdit"));
-  codi_->setReadOnly(true);
+  DefinirSoLeitura(*codi_);
   codi_->setMaximumWidth(60);
   auto* abono = new QGroupBox(QStringLiteral("Abono a processar"), this);
   abono->setObjectName(QStringLiteral("RzGroupBoxAbono"));

@@ -13,10 +13,7 @@ namespace {
 CampoNumero* Imposto(const char* nome, bool actual, QWidget* parent) {
   auto* campo = new CampoNumero(2, {}, parent);
   campo->setObjectName(QString::fromLatin1(nome));
-  if (actual) {
-    campo->setReadOnly(true);
-    campo->setFocusPolicy(Qt::NoFocus);
-  }
+  if (actual) DefinirSoLeitura(*campo);
   return campo;
 }
 

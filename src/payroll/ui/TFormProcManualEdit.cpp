@@ -6,6 +6,7 @@
 
 #include "masterdata/ui/CampoNumero.h"
 #include "payroll/EdicaoMovimento.h"
+#include "shell/ui/Janelas.h"
 
 TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
     : DialogoDoEditor(editor, "FormProcManualEdit",
@@ -17,8 +18,7 @@ TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
       valor_(new CampoNumero(2, {}, this)),
       total_(new CampoNumero(2, {}, this)) {
   codigo_->setObjectName(QStringLiteral("CodiEdit"));
-  codigo_->setReadOnly(true);
-  codigo_->setFocusPolicy(Qt::NoFocus);
+  DefinirSoLeitura(*codigo_);
   codigo_->setAlignment(Qt::AlignRight);
   codigo_->setMaximumWidth(60);
   descricao_->setObjectName(QStringLiteral("DescEdit"));
@@ -26,8 +26,7 @@ TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
   quantidade_->setObjectName(QStringLiteral("QuanEdit"));
   valor_->setObjectName(QStringLiteral("ValoEdit"));
   total_->setObjectName(QStringLiteral("TotaEdit"));
-  total_->setReadOnly(true);
-  total_->setFocusPolicy(Qt::NoFocus);
+  DefinirSoLeitura(*total_);
 
   auto* campos = new QFormLayout;
   campos->setLabelAlignment(Qt::AlignRight);

@@ -56,7 +56,7 @@ const std::map<std::string, std::vector<ColunaGrelha>, std::less<>>& Colunas() {
         {.campo = "NOME", .etiqueta = 2, .contagem = true},
         {.campo = "NFISCAL"}}},
       {"DBGridEhTabIRT_AO",
-       {{.campo = "Codigo"},
+       {{.campo = "Codigo", .titulo = QStringLiteral("Código")},
         {.campo = "Minimo"},
         {.campo = "Maximo"},
         {.campo = "ValMin"},

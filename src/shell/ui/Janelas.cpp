@@ -2,15 +2,24 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "shell/Posicao.h"
 #include "shell/TID.h"
@@ -60,6 +69,31 @@ void AplicarAoGrupo(GrupoRadioLateral& grupo, const LegendaAngola& legenda) {
   }
 }
 
+// The frame the window system draws around a window. Until it has framed the window once the
+// frame is unknown (frame and window are the same): it will be the frame its owner wears.
+QMargins MolduraDe(const QWidget& janela) {
+  if (janela.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+  for (const QWidget* w = &janela; w;
+       w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+    const QRect moldura = w->frameGeometry();
+    const QRect dentro = w->geometry();
+    const QMargins margens(dentro.left() - moldura.left(), dentro.top() - moldura.top(),
+                           moldura.right() - dentro.right(), moldura.bottom() - dentro.bottom());
+    if (!margens.isNull()) return margens;
+  }
+  return {};
+}
+
+// A window placed over its owner stays whole on the owner's screen.
+Ponto DentroDoEcra(Ponto p, QSize tamanho, const QWidget& dono) {
+  const QScreen* ecra = dono.screen();
+  if (!ecra) return p;
+  const QRect area = ecra->availableGeometry();
+  p.x = std::max(area.left(), std::min(p.x, area.right() + 1 - tamanho.width()));
+  p.y = std::max(area.top(), std::min(p.y, area.bottom() + 1 - tamanho.height()));
+  return p;
+}
+
 }  // namespace
 
 void CentrarJanela(QWidget& janela, const QWidget& dono, bool ajustar, int deslocamento) {
@@ -70,10 +104,17 @@ void CentrarJanela(QWidget& janela, const QWidget& dono, bool ajustar, int deslo
     posicao.barraFerramentas = principal->Id.MostrarBarraFerramentas;
     posicao.menuLateral = principal->Id.MostrarMenuLateral;
   }
-  const QSize tamanho = janela.frameGeometry().size();
-  const Ponto p =
-      PosicaoCentrada(posicao, tamanho.width(), tamanho.height(), ajustar, deslocamento);
-  janela.move(p.x, p.y);
+  const QMargins moldura = MolduraDe(janela);
+  const QSize tamanho = janela.size().grownBy(moldura);
+  const Ponto p = DentroDoEcra(
+      PosicaoCentrada(posicao, tamanho.width(), tamanho.height(), ajustar, deslocamento), tamanho,
+      dono);
+  // The window is placed by its inside, which the window system keeps where it is told at every
+  // opening; a place given for the frame is not kept alike before and after the first framing.
+  const QRect lugar(QPoint(p.x + moldura.left(), p.y + moldura.top()), janela.size());
+  janela.setGeometry(lugar);
+  // Shown again in the place it had, a window is only kept there when its place is given anew.
+  if (QWindow* nativa = janela.windowHandle()) nativa->setGeometry(lugar);
   janela.raise();
 }
 
@@ -91,7 +132,9 @@ void AplicarLegendas(QWidget& janela, const std::vector<LegendaAngola>& legendas
   for (const LegendaAngola& legenda : legendas) {
     const QString nome = QString::fromStdString(legenda.controlo);
     const QString texto = QString::fromStdString(legenda.texto);
-    if (legenda.item >= 0) {
+    if (janela.objectName() == nome) {
+      janela.setWindowTitle(texto);
+    } else if (legenda.item >= 0) {
       if (auto* grupo = janela.findChild<GrupoRadioLateral*>(nome)) AplicarAoGrupo(*grupo, legenda);
     } else if (auto* accao = janela.findChild<QAction*>(nome)) {
       if (legenda.mudanca == LegendaAngola::Mudanca::Ocultar) {
@@ -138,4 +181,41 @@ QFrame* CriarMoldura(QWidget* parent) {
 
 void AoPremirEnter(QAbstractItemView* grelha, std::function<void()> accao) {
   grelha->installEventFilter(new FiltroDeEnter(std::move(accao), grelha));
+}
+
+void DefinirSoLeitura(QWidget& campo, bool soLeitura) {
+  if (auto* linha = qobject_cast<QLineEdit*>(&campo)) {
+    linha->setReadOnly(soLeitura);
+  } else if (auto* numero = qobject_cast<QAbstractSpinBox*>(&campo)) {
+    numero->setReadOnly(soLeitura);
+  }
+  campo.setFocusPolicy(soLeitura ? Qt::NoFocus : Qt::StrongFocus);
+  if (!soLeitura) {
+    campo.setPalette(QPalette());
+    return;
+  }
+  QPalette paleta = campo.palette();
+  paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+  campo.setPalette(paleta);
+}
+
+QHBoxLayout* BotoesDeApagar(QPushButton* apagar, QPushButton* cancelar) {
+  cancelar->setText(QStringLiteral("&Cancelar"));
+  cancelar->setDefault(true);
+  apagar->setAutoDefault(false);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(apagar);
+  botoes->addWidget(cancelar);
+  return botoes;
+}
+
+void LarguraDoTitulo(QWidget& janela) {
+  // The window manager draws the title in a bold face of about the program's size, beside an
+  // icon and three buttons.
+  constexpr int IconeEBotoes = 110;
+  QFont negrito = janela.font();
+  negrito.setBold(true);
+  const int largura = QFontMetrics(negrito).horizontalAdvance(janela.windowTitle()) + IconeEBotoes;
+  if (janela.minimumWidth() < largura) janela.setMinimumWidth(largura);
 }

@@ -7,12 +7,15 @@
 
 class QAbstractItemView;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QString;
 class QWidget;
 
 // Places a dialog over its owner (usually the main window): centred, and with ajustar a little
-// lower and, over the main window with its side menu, over the page rather than the menu.
+// lower and, over the main window with its side menu, over the page rather than the menu; in
+// the same place at every opening, and whole on the screen.
 void CentrarJanela(QWidget& janela, const QWidget& dono, bool ajustar = true, int deslocamento = 0);
 // Stop and resume repainting a window; resuming redraws the window and all its children.
 void SuspenderDesenho(QWidget* janela);
@@ -27,3 +30,12 @@ QLabel* CriarTitulo(const QString& texto, QWidget* parent);
 QFrame* CriarMoldura(QWidget* parent);
 // Enter (or Return) in a grid runs accao, as a double click does, instead of moving down.
 void AoPremirEnter(QAbstractItemView* grelha, std::function<void()> accao);
+// A field the user cannot change (a line or a number box): read-only, passed over by Tab, and
+// drawn on the window's colour, so that it does not look like one to type in. With soLeitura
+// false it becomes an ordinary field again.
+void DefinirSoLeitura(QWidget& campo, bool soLeitura = true);
+// The buttons that end the confirmation of a deletion, in the one order every such dialog
+// shows them: apagar, then "&Cancelar", which refuses and is the default button.
+QHBoxLayout* BotoesDeApagar(QPushButton* apagar, QPushButton* cancelar);
+// Widens the window, when needed, so that the title bar shows its whole title.
+void LarguraDoTitulo(QWidget& janela);

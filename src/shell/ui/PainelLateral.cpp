@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 GrupoRadioLateral::GrupoRadioLateral(const GrupoRadio& grupo, const ExecutarOpcaoFn& executar,
                                      QWidget* parent)
@@ -20,6 +21,7 @@ GrupoRadioLateral::GrupoRadioLateral(const GrupoRadio& grupo, const ExecutarOpca
     grupo_->addButton(botao, static_cast<int>(botoes_.size()));
     disposicao->addWidget(botao);
     botoes_.push_back(botao);
+    paginas_.push_back(item.accao.tipo == Accao::Tipo::Pagina ? item.accao.numero : -1);
   }
   const int opcao = grupo.opcao;
   connect(grupo_, &QButtonGroup::idClicked, this, [executar, opcao] { executar(opcao); });
@@ -48,11 +50,21 @@ void GrupoRadioLateral::limpar() {
   grupo_->setExclusive(true);
 }
 
+void GrupoRadioLateral::seguirPagina(int pagina) {
+  const auto item = std::find(paginas_.begin(), paginas_.end(), pagina);
+  if (item == paginas_.end()) {
+    limpar();
+  } else {
+    seleccionar(static_cast<int>(item - paginas_.begin()));
+  }
+}
+
 void GrupoRadioLateral::removerItem(int item) {
   QRadioButton* removido = botao(item);
   if (!removido) return;
   grupo_->removeButton(removido);
   botoes_.erase(botoes_.begin() + item);
+  paginas_.erase(paginas_.begin() + item);
   delete removido;
 }
 
@@ -113,7 +125,7 @@ void PainelLateral::escolherGrupo(int indice) {
   botoesGrupo_[static_cast<std::size_t>(indice)]->setChecked(true);
   notebook_->setCurrentIndex(indice);
   for (GrupoRadioLateral* grupo : paginas_[static_cast<std::size_t>(indice)])
-    grupo->limpar();
+    grupo->seguirPagina(paginaActual_);
   if (AoEscolherGrupo) AoEscolherGrupo();
 }
 
@@ -126,18 +138,19 @@ GrupoRadioLateral* PainelLateral::grupoRadio(const std::string& nome) const {
   return nullptr;
 }
 
-void PainelLateral::limparTudo() {
-  for (const auto& pagina : paginas_) {
-    for (GrupoRadioLateral* grupo : pagina)
-      grupo->limpar();
-  }
-}
-
 void PainelLateral::limparOutros(const GrupoRadioLateral& excepto) {
   for (const auto& pagina : paginas_) {
     if (std::find(pagina.begin(), pagina.end(), &excepto) == pagina.end()) continue;
     for (GrupoRadioLateral* grupo : pagina) {
       if (grupo != &excepto) grupo->limpar();
     }
+  }
+}
+
+void PainelLateral::seguirPagina(int pagina) {
+  paginaActual_ = pagina;
+  for (const auto& grupos : paginas_) {
+    for (GrupoRadioLateral* grupo : grupos)
+      grupo->seguirPagina(pagina);
   }
 }

@@ -27,6 +27,8 @@ class GrupoRadioLateral final : public QGroupBox {
   // Selects an item without running anything.
   void seleccionar(int item);
   void limpar();
+  // Selects the item that shows pagina, or none when no item shows it.
+  void seguirPagina(int pagina);
   int itens() const { return static_cast<int>(botoes_.size()); }
   QRadioButton* botao(int item) const;
   void removerItem(int item);
@@ -34,6 +36,7 @@ class GrupoRadioLateral final : public QGroupBox {
  private:
   QButtonGroup* grupo_;
   std::vector<QRadioButton*> botoes_;
+  std::vector<int> paginas_;  // the page each item shows, -1 for an item that shows none
 };
 
 // The side menu (MAIN_DockPanel): an outlook bar of four groups over a notebook with one page
@@ -49,15 +52,19 @@ class PainelLateral final : public QDockWidget {
   // Called after a group is chosen, to give the focus back to the page in view.
   std::function<void()> AoEscolherGrupo;
 
-  // Shows group indice (0 "Menu Principal" … 3 "Utilidades"), clearing its radio groups.
+  // Shows group indice (0 "Menu Principal" … 3 "Utilidades"), its radio groups following the
+  // page in view.
   void escolherGrupo(int indice);
   GrupoRadioLateral* grupoRadio(const std::string& nome) const;
-  // Clears every radio group, or every one but `excepto` on the same page.
-  void limparTudo();
+  // Clears every radio group but `excepto` on the same page.
   void limparOutros(const GrupoRadioLateral& excepto);
+  // The side menu follows the page in view, however it was reached: the items that show it
+  // are selected and every other item is cleared.
+  void seguirPagina(int pagina);
 
  private:
   QStackedWidget* notebook_;
   std::vector<QToolButton*> botoesGrupo_;
   std::vector<std::vector<GrupoRadioLateral*>> paginas_;
+  int paginaActual_ = -1;
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -69,7 +70,9 @@ TForm1::TForm1(TID& id, EstadoPrincipal& estado, TDM& dm, QWidget* parent)
   disposicao->addWidget(paginas_, 1);
   setCentralWidget(centro);
   CriarPaginas();
-  resize(1024, 740);
+  // The first size, less on a small screen: the title bar and borders must fit as well.
+  constexpr QSize Tamanho(1024, 740), Moldura(0, 40);
+  resize(Tamanho.boundedTo(screen()->availableGeometry().size() - Moldura));
 
   FormCreate();
 }

@@ -72,8 +72,7 @@ void TForm1::ApagarFirmaCorrente() {
   const std::string codigo = firmas.texto("CODI");
   if (!FormApagarRegisto->Confirmar(QStringLiteral("Firma Nº ") + QString::fromStdString(codigo),
                                     QString::fromStdString(firmas.texto("NOME")),
-                                    QStringLiteral("Deseja apagar esta firma ?"),
-                                    QStringLiteral("&Cancelar"))) {
+                                    QStringLiteral("Deseja apagar esta firma ?"))) {
     grelha->setFocus();
     return;
   }

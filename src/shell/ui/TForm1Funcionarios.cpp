@@ -51,8 +51,7 @@ void TForm1::ApagarFuncionario() {
   }
   const QString numero = QString::number(funcionarios.inteiro("CODI"));
   const QString nome = QString::fromStdString(funcionarios.texto("NOME"));
-  if (FormApagarRegisto->Confirmar(QStringLiteral("Funcionário Nº ") + numero, nome, {},
-                                   QStringLiteral("&Cancelar"))) {
+  if (FormApagarRegisto->Confirmar(QStringLiteral("Funcionário Nº ") + numero, nome)) {
     if (const ErroBD erro = ::ApagarFuncionario(DM)) {
       MostrarMensagem("O funcionário " + numero.toStdString() +
                           " não foi apagado; nada dele foi apagado.\r\n" + erro.mensagem,

@@ -17,7 +17,6 @@ void TForm1::ExecutarOpcao(int numero) {
   const Accao accao = AccaoDaOpcao(numero);
   switch (accao.tipo) {
     case Accao::Tipo::Pagina:
-      if (numero >= 100 && numero <= 199) painelLateral_->limparTudo();
       IrParaPagina(accao.numero);
       return;
     case Accao::Tipo::Propria:
@@ -174,7 +173,8 @@ void TForm1::ExecutarOpcaoLateral(int numero) {
   painelLateral_->limparOutros(*radio);
   const ItemLateral& escolhido = grupo.itens[static_cast<std::size_t>(item)];
   ExecutarAccao(escolhido.accao);
-  if (escolhido.limpar) radio->limpar();
+  // An item that opened a dialog lets go; the side menu shows the page in view again.
+  if (escolhido.limpar) painelLateral_->seguirPagina(PaginaActual());
 }
 
 void TForm1::AlternarVista(bool& vista, std::string_view chave) {

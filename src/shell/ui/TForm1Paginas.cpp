@@ -7,6 +7,7 @@
 #include "shell/TID.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/PaginaGrelha.h"
+#include "shell/ui/PainelLateral.h"
 #include "shell/ui/TForm1.h"
 #include "storage/Sql.h"
 #include "storage/TDM.h"
@@ -36,6 +37,8 @@ void TForm1::MostrarPagina(int pagina) {
   OpcoesImpressao = {};
 
   paginas_->setCurrentIndex(pagina);
+  // The blank page stands in while a dialog shows, and the login page hides the side menu.
+  if (pagina != pagina::Vazia && pagina != pagina::Login) painelLateral_->seguirPagina(pagina);
   EntrarNaPagina(pagina);
 }
 

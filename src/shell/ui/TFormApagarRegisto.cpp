@@ -19,7 +19,7 @@ TFormApagarRegisto::TFormApagarRegisto(QWidget* principal)
       confirmar_(
           new QCheckBox(QStringLiteral("&Marque esta caixa para confirmar a operação"), this)),
       apagar_(new QPushButton(QStringLiteral("&Apagar"), this)),
-      sair_(new QPushButton(QStringLiteral("&Sair"), this)) {
+      sair_(new QPushButton(this)) {
   setObjectName(QStringLiteral("FormApagarRegisto"));
   setWindowTitle(QStringLiteral(" Apagar"));
   pergunta_->setObjectName(QStringLiteral("RzLabelPergunta"));
@@ -28,8 +28,6 @@ TFormApagarRegisto::TFormApagarRegisto(QWidget* principal)
   confirmar_->setObjectName(QStringLiteral("RzCheckBoxConfirm"));
   apagar_->setObjectName(QStringLiteral("RzBitBtnApagar"));
   sair_->setObjectName(QStringLiteral("RzBitBtnSair"));
-  apagar_->setAutoDefault(false);
-  sair_->setDefault(true);
   QFont negrito = item_->font();
   negrito.setBold(true);
   item_->setFont(negrito);
@@ -44,15 +42,11 @@ TFormApagarRegisto::TFormApagarRegisto(QWidget* principal)
   auto* cima = new QHBoxLayout;
   cima->addWidget(icone, 0, Qt::AlignTop);
   cima->addLayout(textos, 1);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(apagar_);
-  botoes->addWidget(sair_);
   auto* disposicao = new QVBoxLayout(this);
   disposicao->addLayout(cima);
   disposicao->addSpacing(8);
   disposicao->addWidget(confirmar_);
-  disposicao->addLayout(botoes);
+  disposicao->addLayout(BotoesDeApagar(apagar_, sair_));
   setMinimumWidth(420);
 
   connect(confirmar_, &QCheckBox::toggled, apagar_, &QPushButton::setEnabled);
@@ -61,9 +55,8 @@ TFormApagarRegisto::TFormApagarRegisto(QWidget* principal)
 }
 
 bool TFormApagarRegisto::Confirmar(const QString& item, const QString& descricao,
-                                   const QString& pergunta, const QString& sair) {
+                                   const QString& pergunta) {
   pergunta_->setText(pergunta.isEmpty() ? QString::fromUtf8(PerguntaInicial) : pergunta);
-  sair_->setText(sair.isEmpty() ? QStringLiteral("&Sair") : sair);
   item_->setText(item);
   descricao_->setText(descricao);
   confirmar_->setChecked(false);

@@ -8,7 +8,7 @@ class QPushButton;
 
 // The common confirmation of a deletion: the question, what is deleted (an item line and a
 // description line), and a box the user must tick before "&Apagar" can be pressed. It opens
-// with the error sound and the focus on "&Sair".
+// with the error sound and the focus on "&Cancelar" (RzBitBtnSair), which refuses.
 class TFormApagarRegisto final : public QDialog {
   Q_OBJECT
 
@@ -17,10 +17,8 @@ class TFormApagarRegisto final : public QDialog {
 
   explicit TFormApagarRegisto(QWidget* principal);
 
-  // True when the user ticked the box and pressed "&Apagar". sair names the button that
-  // refuses ("&Sair" unless given).
-  bool Confirmar(const QString& item, const QString& descricao, const QString& pergunta = {},
-                 const QString& sair = {});
+  // True when the user ticked the box and pressed "&Apagar".
+  bool Confirmar(const QString& item, const QString& descricao, const QString& pergunta = {});
 
  protected:
   void showEvent(QShowEvent* evento) override;

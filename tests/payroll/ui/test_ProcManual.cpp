@@ -190,7 +190,13 @@ class TestProcManual : public QObject {
       QCOMPARE(Em<QPushButton>(editor, "RzBitBtnAlterarIRS")->text(),
                QStringLiteral("Alterar &Valor de  IRT"));
       QVERIFY(PeloBotao(editor, "RzBitBtnAlterarIRS", [](QWidget* dialogo) {
+        // The tax of this configuration is the IRT, in the title and the note as well.
+        QCOMPARE(dialogo->windowTitle(), QStringLiteral("   Alteração Manual do Valor de IRT"));
         QCOMPARE(Em<QLabel>(dialogo, "RzLabelIRS")->text(), QStringLiteral("IRT :"));
+        QVERIFY(Em<QLabel>(dialogo, "RzLabelNota")
+                    ->text()
+                    .startsWith(QStringLiteral("A alteração manual do IRT deve ser")));
+        QVERIFY(!Em<QLabel>(dialogo, "RzLabelNota")->text().contains(QStringLiteral("IRS")));
         QCOMPARE(Texto(dialogo, "OldIrsEdit"), QStringLiteral("0,00"));
         Escrever(dialogo, "NewIrsEdit", QStringLiteral("123"));
         Em<QPushButton>(dialogo, "RzBitBtnGravar")->click();

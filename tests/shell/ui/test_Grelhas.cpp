@@ -75,7 +75,7 @@ class TestGrelhas : public QObject {
     QStringList titulos;
     for (int c = 0; c < grelha->model()->columnCount(); ++c)
       titulos << grelha->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(titulos, (QStringList{"Codigo", "Mínimo", "Máximo", "Valor mínimo", "Taxa"}));
+    QCOMPARE(titulos, (QStringList{"Código", "Mínimo", "Máximo", "Valor mínimo", "Taxa"}));
     QCOMPARE(Texto(grelha, 0, 4), QStringLiteral("0,0 %"));
     QCOMPARE(Texto(grelha, 1, 4), QStringLiteral("5,0 %"));
     QCOMPARE(Texto(grelha, 1, 1), QStringLiteral("25 001,00"));

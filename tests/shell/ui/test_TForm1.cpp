@@ -210,11 +210,24 @@ class TestTForm1 : public QObject {
     QCOMPARE(mapas->itemSeleccionado(), -1);
     QCOMPARE(anuais->itemSeleccionado(), -1);
 
-    // A menu page clears every side-menu selection.
-    tabelas->seleccionar(1);
+    // The side menu follows the page in view, however it was reached: a menu, the toolbar or
+    // a key.
+    auto* geral = programa.controlo<GrupoRadioLateral>("RzRadioGroupGeral1");
+    auto* maisUsadas = programa.controlo<GrupoRadioLateral>("RzRadioGroupGeral2");
     programa.controlo<QAction>("Profisses1")->trigger();
     QCOMPARE(Pagina(programa), 4);
+    QCOMPARE(tabelas->itemSeleccionado(), 4);
+    QCOMPARE(maisUsadas->itemSeleccionado(), 3);
+    QCOMPARE(geral->itemSeleccionado(), -1);
+    programa.controlo<QAction>("SpTBXItemProcessamentos")->trigger();
+    QCOMPARE(Pagina(programa), 20);
+    QCOMPARE(geral->itemSeleccionado(), 1);
     QCOMPARE(tabelas->itemSeleccionado(), -1);
+    QCOMPARE(maisUsadas->itemSeleccionado(), -1);
+    QApplication::setActiveWindow(&programa.janela());
+    QTest::keyClick(&programa.janela(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(Pagina(programa), 2);
+    QCOMPARE(geral->itemSeleccionado(), 2);
 
     // The special processing (cancelled here) ends on the processing page, titled by the
     // processing date.

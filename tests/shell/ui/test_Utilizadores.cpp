@@ -175,7 +175,7 @@ class TestUtilizadores : public QObject {
     IrPara(grelha, QStringLiteral("ANA"));
 
     {
-      // "&Sair" keeps the user.
+      // "&Cancelar" keeps the user.
       EsperaDeDialogo espera([](QWidget* d) { Em<QPushButton>(d, "RzBitBtnSair")->click(); });
       Botao(programa, "RzBitBtnUserDelete")->click();
       QVERIFY(espera.abriu());
