@@ -134,6 +134,7 @@ class Corrida {
     ErroBD erro = Comecar();
     if (erro) erro.mensagem = "O processamento não começou:\r\n" + erro.mensagem;
     Tabela& funcionarios = dm_.TableFuncionarios;
+    funcionarios.esquecerErro();
     for (bool ha = funcionarios.primeiro(); ha && !erro; ha = funcionarios.proximo()) {
       const DadosFuncionario funcionario = DadosFuncionario::Do(funcionarios);
       if (funcionario.CODI < pedido_.desde || funcionario.CODI > pedido_.ate ||
@@ -141,6 +142,11 @@ class Corrida {
         continue;
       }
       erro = ProcessarFuncionario(funcionario);
+    }
+    // A list cut short by a damaged file must not pass for the whole firm.
+    if (!erro && funcionarios.ultimoErro()) {
+      erro = funcionarios.ultimoErro();
+      erro.mensagem = "Não foi possível ler a lista dos funcionários:\r\n" + erro.mensagem;
     }
     // What was processed before a failure is stored all the same.
     if (ErroBD confirmacao = Confirmar(); confirmacao && !erro) erro = confirmacao;

@@ -104,6 +104,8 @@ class Tabela {
   void cancelar();
   bool apagar();
   const ErroBD& ultimoErro() const { return ultimoErro_; }
+  // Before a walk whose reading errors the caller wants to see.
+  void esquecerErro() { ultimoErro_ = {}; }
 
   std::function<void(Tabela&)> AntesDeGravar;
   ChamadaErro AoFalharGravacao;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -429,6 +430,16 @@ TEST_F(ProcessamentoTest, FicheiroSoDeLeituraNaoMudaADataDaFirma) {
   EXPECT_TRUE(registo.empty());
   EXPECT_EQ(DataDaFirma(), antes);
   EXPECT_EQ(estado.DataProcessamento, antes);
+}
+
+TEST_F(ProcessamentoTest, UmaListaDeFuncionariosIlegivelNaoPassaPorCompleta) {
+  Firma("ALTER TABLE func RENAME TO func_ilegivel");
+  const ResultadoProcessamento r = Automatico({D(31, 8, 2012), 30, 22, 1, 9999});
+  EXPECT_NE(r.erro.mensagem.find("Não foi possível ler a lista dos funcionários"),
+            std::string::npos)
+      << r.erro.mensagem;
+  EXPECT_EQ(std::find(registo.begin(), registo.end(), "   Processados 0 funcionários."),
+            registo.end());
 }
 
 TEST(Processamento, DataPorOmissao) {
