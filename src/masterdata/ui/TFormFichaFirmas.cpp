@@ -10,6 +10,7 @@
 #include "masterdata/Firmas.h"
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
+#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/Janelas.h"
 #include "storage/TDM.h"
 #include "storage/Validacao.h"
@@ -224,6 +225,10 @@ void TFormFichaFirmas::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   QDialog::keyPressEvent(evento);
+}
+
+void TFormFichaFirmas::closeEvent(QCloseEvent* evento) {
+  if (PodeFecharFicha(*this, *evento, EmEdicao(), *gravar_)) QDialog::closeEvent(evento);
 }
 
 // Closing by any other way than the buttons discards what was not saved.

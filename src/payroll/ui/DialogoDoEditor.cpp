@@ -48,4 +48,11 @@ void DialogoDoEditor::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   CentrarJanela(*this, *editor_);
   FormShow();
+  mostrados_.fixar(*this);
+}
+
+void DialogoDoEditor::closeEvent(QCloseEvent* evento) {
+  if (PodeFecharFicha(*this, *evento, mostrados_.alterados(*this), *gravar_)) {
+    QDialog::closeEvent(evento);
+  }
 }
