@@ -68,7 +68,7 @@ std::vector<DefTabela> Declarar() {
            Smallint("C_GRUP", "Grupo", Codigo),
            String("C_TIPO", 1, "Tipo", Obrigatorio),
            String("DESC", 25, "Descrição", Obrigatorio),
-           Smallint("PERC", "Percentagem", {.minimo = 0, .maximo = 32767}),
+           Smallint("PERC", "Percentagem", {.minimo = 0, .maximo = 999}),
            Smallint("Q_FORM", "Quantidade", {.obrigatorio = true, .minimo = 1, .maximo = 4}),
            Smallint("V_FORM", "Valor Unitário", {.obrigatorio = true, .minimo = 1, .maximo = 5}),
            Smallint("I_FORM", "Isento Até", {.obrigatorio = true, .minimo = 1, .maximo = 6}),

@@ -15,8 +15,8 @@ bool ENumerico(TipoCampo tipo) {
          tipo == TipoCampo::Currency;
 }
 
-// Numbers in messages: the shortest decimals that read back the same, a blank between
-// thousands and a decimal comma ("999 999 999,99", "100 000 000 000 000 000 000").
+// Numbers in messages: the shortest decimals that read back the same, a decimal comma and,
+// past four digits, a blank between thousands ("2100", "999 999 999,99").
 std::string NumeroCurto(double numero) {
   char texto[400];
   const auto fim = std::to_chars(texto, texto + sizeof texto, numero, std::chars_format::fixed).ptr;
@@ -28,6 +28,7 @@ std::string NumeroCurto(double numero) {
   } else {
     resultado[virgula] = ',';
   }
+  if (virgula - inicio <= 4) return resultado;
   for (std::size_t milhar = virgula; milhar > inicio + 3; milhar -= 3)
     resultado.insert(milhar - 3, 1, ' ');
   return resultado;

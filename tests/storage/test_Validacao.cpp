@@ -81,7 +81,7 @@ TEST_F(LimitesDosValores, RecusaAoGravarOQueNenhumaFolhaGuarda) {
        "999 999 999,99"},
       {&TDM::TableFuncionarios,
        {{"SUBA", Valor(-1500.0)}},
-       "-1 500 não é um valor válido para o campo 'Subsidio de Alimentação'. Valores válidos "
+       "-1500 não é um valor válido para o campo 'Subsidio de Alimentação'. Valores válidos "
        "entre 0 e 999 999 999,99"},
       {&TDM::TableFuncionarios,
        {{"IRS", Valor(-10.0)}},
