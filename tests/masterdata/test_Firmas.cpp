@@ -31,7 +31,7 @@ TEST_F(Firmas, NumeroPropostoPassaPor999) {
   EXPECT_FALSE(ExisteFirma(dm->DatabaseComum, "040"));
 }
 
-TEST_F(Firmas, DepoisDo998ProPoeOPrimeiroLivre) {
+TEST_F(Firmas, DepoisDo998PropoeOPrimeiroLivre) {
   Acrescentar("001");
   Acrescentar("003");
   Acrescentar("998");
