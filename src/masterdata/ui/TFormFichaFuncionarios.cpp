@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -59,9 +60,13 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
   gravar_->setAutoDefault(false);
   cancelar_->setAutoDefault(false);
 
+  // The status bar sits between the navigator and the buttons, where it costs no height.
+  barraEstado_ = new QStatusBar(this);
+  barraEstado_->setObjectName(QStringLiteral("StatusBarFicha"));
+  barraEstado_->setSizeGripEnabled(false);
   auto* botoes = new QHBoxLayout;
   botoes->addWidget(CriarNavegador());
-  botoes->addStretch();
+  botoes->addWidget(barraEstado_, 1);
   botoes->addWidget(gravar_);
   botoes->addWidget(cancelar_);
   auto* campos = new QVBoxLayout(conteudo_);
@@ -75,13 +80,9 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
   rolagem_->setWidgetResizable(true);
   rolagem_->setFrameShape(QFrame::NoFrame);
   rolagem_->setWidget(conteudo_);
-  barraEstado_ = new QStatusBar(this);
-  barraEstado_->setObjectName(QStringLiteral("StatusBarFicha"));
-  barraEstado_->setSizeGripEnabled(false);
   auto* disposicao = new QVBoxLayout(this);
   disposicao->addWidget(rolagem_, 1);
   disposicao->addLayout(botoes);
-  disposicao->addWidget(barraEstado_);
 
   connect(gravar_, &QPushButton::clicked, this, &TFormFichaFuncionarios::RzBitBtnGravarClick);
   connect(cancelar_, &QPushButton::clicked, this, &TFormFichaFuncionarios::RzBitBtnCancelarClick);
@@ -119,16 +120,22 @@ void TFormFichaFuncionarios::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-// As large as the fields and pages ask, within the screen the window opens on, and placed
-// over the main window without leaving that screen.
+// As large as the fields and pages ask (and wide enough for the lists' texts), within the
+// screen the window opens on, and placed over the main window without leaving that screen.
 void TFormFichaFuncionarios::AjustarAoEcra() {
+  constexpr int LarguraDasListas = 980;
   const QRect livre = screen()->availableGeometry();
-  const QSize moldura = frameGeometry().size() - size();
+  QSize moldura = frameGeometry().size() - size();
+  // The window manager frames the window only once it is shown the first time.
+  if (moldura.isNull()) {
+    const int borda = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    moldura = QSize(2 * borda, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * borda);
+  }
   const QMargins margens = layout()->contentsMargins();
   const QSize resto(margens.left() + margens.right(),
                     sizeHint().height() - rolagem_->sizeHint().height());
-  const QSize inteiro =
-      conteudo_->sizeHint() + QSize(rolagem_->verticalScrollBar()->sizeHint().width(), 0);
+  const QSize inteiro = conteudo_->sizeHint().expandedTo(QSize(LarguraDasListas, 0)) +
+                        QSize(rolagem_->verticalScrollBar()->sizeHint().width(), 0);
   resize(inteiro.boundedTo(livre.size() - moldura - resto) + resto);
   CentrarJanela(*this, principal_);
   const QRect janela = frameGeometry();

@@ -40,6 +40,15 @@ class TestFuncionarios : public QObject {
     QFocusEvent saida(QEvent::FocusOut);
     QApplication::sendEvent(numero, &saida);
   }
+  // The required fields a new employee is left without: married, holders and four lists.
+  static void PreencherObrigatorios(QWidget* ficha) {
+    Em<QComboBox>(ficha, "RzDBComboBoxCASA")->setCurrentIndex(0);
+    Escrever(ficha, "RzDBNumericEditTITU", QStringLiteral("1"));
+    for (const char* lista : {"RzDBLookupComboBoxC_CATE", "RzDBLookupComboBoxC_HABI",
+                              "RzDBLookupComboBoxC_PROF", "RzDBLookupComboBoxC_SITU"}) {
+      Em<QComboBox>(ficha, lista)->setCurrentIndex(0);
+    }
+  }
   static void Escolher(QWidget* ficha, const char* lista, int codigo) {
     auto* campo = Em<QComboBox>(ficha, lista);
     campo->setCurrentIndex(campo->findData(codigo));
@@ -132,12 +141,7 @@ class TestFuncionarios : public QObject {
           Em<QPushButton>(ficha, "RzBitBtnGravar")->click();
           abertaAposRecusa = ficha->isVisible();
           recusa = QString::fromStdString(programa.interacao.mensagens.back().texto);
-          Em<QComboBox>(ficha, "RzDBComboBoxCASA")->setCurrentIndex(0);
-          Escrever(ficha, "RzDBNumericEditTITU", QStringLiteral("1"));
-          for (const char* lista : {"RzDBLookupComboBoxC_CATE", "RzDBLookupComboBoxC_HABI",
-                                    "RzDBLookupComboBoxC_PROF", "RzDBLookupComboBoxC_SITU"}) {
-            Em<QComboBox>(ficha, lista)->setCurrentIndex(0);
-          }
+          PreencherObrigatorios(ficha);
           Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
           QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text(), QStringLiteral("5,77 €"));
           QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditVENC")->text(),
@@ -251,12 +255,7 @@ class TestFuncionarios : public QObject {
           Em<QPushButton>(d, "RzBitBtnInserir")->click();
         },
         [&](QWidget* ficha) {
-          Em<QComboBox>(ficha, "RzDBComboBoxCASA")->setCurrentIndex(0);
-          Escrever(ficha, "RzDBNumericEditTITU", QStringLiteral("1"));
-          for (const char* lista : {"RzDBLookupComboBoxC_CATE", "RzDBLookupComboBoxC_HABI",
-                                    "RzDBLookupComboBoxC_PROF", "RzDBLookupComboBoxC_SITU"}) {
-            Em<QComboBox>(ficha, lista)->setCurrentIndex(0);
-          }
+          PreencherObrigatorios(ficha);
           // The hours typed and the window closed at once: the wage comes with the save.
           auto* horas = Em<QLineEdit>(ficha, "RzDBNumericEditHORS");
           horas->setFocus();
