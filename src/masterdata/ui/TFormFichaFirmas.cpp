@@ -231,7 +231,8 @@ void TFormFichaFirmas::closeEvent(QCloseEvent* evento) {
   if (PodeFecharFicha(*this, *evento, EmEdicao(), *gravar_)) QDialog::closeEvent(evento);
 }
 
-// Closing by any other way than the buttons discards what was not saved.
+// Any other way out than the buttons (the close box once answered "Não") drops what was not
+// saved.
 void TFormFichaFirmas::reject() {
   Descartar();
   QDialog::reject();

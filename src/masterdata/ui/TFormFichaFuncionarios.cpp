@@ -291,7 +291,7 @@ void TFormFichaFuncionarios::closeEvent(QCloseEvent* evento) {
 }
 
 void TFormFichaFuncionarios::reject() {
-  // Closing the record by any other way discards what was not saved.
+  // Any other way out (the close box once answered "Não") drops what was not saved.
   if (funcionarios_.estado() == EstadoTabela::Inserir) {
     DescartarNovo();
   } else {

@@ -45,7 +45,7 @@ class TestFichaNoEcra : public QObject {
       // What does not fit is reached by scrolling, down to the pages' buttons.
       auto* rolagem = ficha->findChild<QScrollArea*>(QStringLiteral("ScrollBoxFicha"));
       auto* apagarAbono = ficha->findChild<QWidget*>(QStringLiteral("RzBitBtnApagarAbono"));
-      rolagem->ensureWidgetVisible(apagarAbono);
+      if (rolagem) rolagem->ensureWidgetVisible(apagarAbono);
       QApplication::processEvents();
       if (!EmVista(apagarAbono)) foraDeVista << QStringLiteral("RzBitBtnApagarAbono");
     });
