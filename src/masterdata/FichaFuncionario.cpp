@@ -1,5 +1,8 @@
 #include "masterdata/FichaFuncionario.h"
 
+#include <cmath>
+
+#include "shell/Formatos.h"
 #include "shell/Numeros.h"
 #include "storage/BaseDados.h"
 #include "storage/Esquema.h"
@@ -26,11 +29,28 @@ bool AoSairDoVencimento(Tabela& f) {
   return f.definir("VMED", vencimento);
 }
 
-bool AoSairDasHoras(Tabela& f) {
-  const double horas = f.real("HORS");
-  const double vencimento = f.real("VENC");
-  if (horas == 0 || vencimento == 0 || f.real("HORA") != 0 || !EmEdicao(f)) return false;
-  return f.definir("HORA", Arredondar(2, vencimento * 12 / (horas * 52)));
+double SalarioHoraDerivado(double vencimento, double horas) {
+  if (vencimento <= 0 || horas <= 0) return 0;
+  return Arredondar(2, vencimento * 12 / (horas * 52));
+}
+
+void SalarioHora::Registar(const Tabela& f) {
+  vencimento_ = f.real("VENC");
+  horas_ = f.real("HORS");
+}
+
+std::string SalarioHora::Actualizar(Tabela& f) {
+  const double hora = f.real("HORA");
+  // Within half a cent: the stored wage has been through rounding.
+  const bool derivado =
+      hora == 0 || std::abs(hora - SalarioHoraDerivado(vencimento_, horas_)) < 0.005;
+  const double novo = SalarioHoraDerivado(f.real("VENC"), f.real("HORS"));
+  Registar(f);
+  // A wage without salary or hours to derive it from is left as it is.
+  if (!derivado || novo == 0 || novo == hora || !EmEdicao(f) || !f.definir("HORA", novo)) {
+    return {};
+  }
+  return "Salário Hora recalculado pelo vencimento e pelas horas: " + TextoMoeda(novo);
 }
 
 std::vector<EntradaDeLista> EntradasDaLista(BaseDados& base, std::string_view tabela,

@@ -21,11 +21,30 @@ struct CamposDependentes {
 CamposDependentes RegrasDependentes(const Tabela& funcionarios);
 
 // Leaving the monthly salary: a salary above 0 becomes the average salary while there is none.
-// Leaving the weekly hours: with hours and salary, an employee without an hourly wage gets
-// VENC × 12 / (HORS × 52). Either puts a browsing row into edit first; true when it changed
-// the row.
+// Puts a browsing row into edit first; true when it changed the row.
 bool AoSairDoVencimento(Tabela& funcionarios);
-bool AoSairDasHoras(Tabela& funcionarios);
+
+// The hourly wage a monthly salary and weekly hours give, VENC × 12 / (HORS × 52) in cents;
+// 0 without both.
+double SalarioHoraDerivado(double vencimento, double horas);
+
+// The hourly wage follows the salary and the weekly hours while it is theirs: a wage that is 0,
+// or that the salary and hours it was last checked against give, is derived again when either
+// changes; a wage the user typed stays as typed.
+class SalarioHora {
+ public:
+  // The row as shown (opened, moved to, put back): its wage is checked against its salary and
+  // hours from now on.
+  void Registar(const Tabela& funcionarios);
+  // After the salary or the hours were left, and before the row is saved: derives the wage
+  // again when it is the salary's and hours', putting a browsing row into edit first. Returns
+  // what the status bar says when the wage changed, empty otherwise.
+  std::string Actualizar(Tabela& funcionarios);
+
+ private:
+  double vencimento_ = 0;
+  double horas_ = 0;
+};
 
 // The entries of a code table offered by a list field, in the order of their text.
 struct EntradaDeLista {

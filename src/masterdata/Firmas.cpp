@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int MaiorNumeroFirma = 999;
+
 std::string TresDigitos(int numero) {
   std::string texto = std::to_string(numero % 1000);
   return std::string(3 - texto.size(), '0') + texto;
@@ -26,7 +28,23 @@ std::string ProporNumeroFirma(const BaseDados& comum) {
     numero = NumeroDaFirma(maiores.coluna(0));
     if (numero == 999 && maiores.passo()) numero = NumeroDaFirma(maiores.coluna(0));
   }
-  return TresDigitos(numero + 1);
+  if (numero < MaiorNumeroFirma && !ExisteFirma(comum, TresDigitos(numero + 1))) {
+    return TresDigitos(numero + 1);
+  }
+  for (int livre = 1; livre <= MaiorNumeroFirma; ++livre) {
+    if (!ExisteFirma(comum, TresDigitos(livre))) return TresDigitos(livre);
+  }
+  return TresDigitos(0);
+}
+
+std::string RecusaDoNumeroFirma(const BaseDados& comum, const std::string& numero) {
+  const bool tresDigitos =
+      numero.size() == 3 && numero.find_first_not_of("0123456789") == std::string::npos;
+  if (!tresDigitos || numero == TresDigitos(0)) {
+    return "O número da firma tem de ser um número de 001 a 999.";
+  }
+  if (ExisteFirma(comum, numero)) return "Já existe uma firma com esse número";
+  return {};
 }
 
 std::string NumeroFirmaCompleto(std::string_view digitado) {

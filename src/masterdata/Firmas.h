@@ -10,8 +10,13 @@ class Tabela;
 // of its own whose first establishment is the head office.
 
 // The number the new-firm dialog proposes: the highest firm number + 1, passing over 999 when
-// another firm exists, in three digits (only 999 gives "000", which is no firm's number).
+// another firm exists, in three digits; when that number is taken or past 999 (only the test
+// firm 999, or a firm 998), the first free number from 001; "000" when every number is taken.
 std::string ProporNumeroFirma(const BaseDados& comum);
+
+// Why the new-firm dialog refuses a number already made complete (NumeroFirmaCompleto): it is
+// not a number from 001 to 999, or a firm has it. Empty when the number is free.
+std::string RecusaDoNumeroFirma(const BaseDados& comum, const std::string& numero);
 
 // A typed firm number as the firm list keeps it: trailing blanks removed, leading zeros up to
 // three digits ("7" gives "007").

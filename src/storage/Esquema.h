@@ -45,14 +45,25 @@ struct Indice {
   bool semMaiusculas = false;  // text columns compare without regard to letter case
 };
 
+// Two date or number columns of a row that must come in order when both hold a value: a
+// period's end is not before its start.
+struct Sequencia {
+  std::string primeira;
+  std::string segunda;
+};
+
 struct DefTabela {
   std::string nome;
   std::vector<Coluna> colunas;
   std::vector<Indice> indices;
+  std::vector<Sequencia> sequencias = {};
 
   const Coluna* coluna(std::string_view nome) const;  // without regard to case
   const Indice* indice(std::string_view nome) const;
 };
+
+// The largest amount, rate, quantity of hours or days a payroll column holds: 999 999 999,99.
+inline constexpr double MaximoDaFolha = 999999999.99;
 
 // Builders that keep each column of a declaration on one line, named after the column types:
 // campo::String("NOME", 60, "Nome"), campo::Smallint("CODI", "Código", {.obrigatorio = true}).

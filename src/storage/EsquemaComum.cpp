@@ -14,11 +14,14 @@ std::vector<Indice> CodigoEDescricao(std::string descricao = "DESC") {
 std::vector<DefTabela> Declarar() {
   const Regras Obrigatorio = {.obrigatorio = true};
   const Regras Codigo = {.obrigatorio = true, .minimo = 1, .maximo = 99};
+  // Amounts, days and rates that no payroll can hold negative or past 999 999 999,99.
+  const Regras Folha = {.minimo = 0, .maximo = MaximoDaFolha};
+  const Regras Percentagem = {.minimo = 0, .maximo = 100};
   return {
       {"firm",
        {
            String("CODI", 3, "Firma"),
-           String("NOME", 60, "Nome"),
+           String("NOME", 60, "Nome", Obrigatorio),
            String("MORA", 40, "Morada"),
            String("LOCA", 20, "Localidade"),
            String("CODP", 25, "Código Postal"),
@@ -34,18 +37,18 @@ std::vector<DefTabela> Declarar() {
            String("JURI", 30, "Natureza Juridica"),
            String("NFiscal", 10, "Nº Pessoa Colectiva"),
            Smallint("ANOC", "Ano de Constituição"),
-           Float("NPES", "Nº de Pessoas ao Serviço"),
-           Float("CAPI", "Capital Social"),
-           Float("CAPI_N", "Capital Nacional"),
-           Float("CAPI_E", "Capital Estrangeiro"),
-           Float("CAPI_P", "Capital Privado"),
-           Float("VEND", "Volume de Vendas"),
-           Float("DIA_VENC", "Dias de Vencimento"),
-           Float("DIA_ALIM", "Dias de Alimentação"),
+           Float("NPES", "Nº de Pessoas ao Serviço", Folha),
+           Float("CAPI", "Capital Social", Folha),
+           Float("CAPI_N", "Capital Nacional", Percentagem),
+           Float("CAPI_E", "Capital Estrangeiro", Percentagem),
+           Float("CAPI_P", "Capital Privado", Percentagem),
+           Float("VEND", "Volume de Vendas", Folha),
+           Float("DIA_VENC", "Dias de Vencimento", Folha),
+           Float("DIA_ALIM", "Dias de Alimentação", Folha),
            Date("DAT_PROC", "Ultimo Processamento"),
-           Float("TAX_SEGU", "Seguro do Patronato"),
-           Float("VAL_DIUT", "Valor de uma diuturnidade"),
-           Smallint("DIA_ANTE", "Cessão de contratos"),
+           Float("TAX_SEGU", "Seguro do Patronato", Folha),
+           Float("VAL_DIUT", "Valor de uma diuturnidade", Folha),
+           Smallint("DIA_ANTE", "Cessão de contratos", {.minimo = 0, .maximo = 32767}),
            Float("CT_RECIB", "Próximo Recibo"),
            String("DPOCG", 8, "POC Gerentes Débito"),
            String("CPOCG", 8, "POC Gerentes Crédito"),

@@ -19,6 +19,10 @@ Indice Chave(std::string nome, std::vector<std::string> colunas) {
 std::vector<DefTabela> Declarar() {
   const Regras Obrigatorio = {.obrigatorio = true};
   const Regras Codigo = {.obrigatorio = true, .minimo = 1, .maximo = 99};
+  // Amounts, hours and rates that no payroll can hold negative or past 999 999 999,99; the
+  // movements (proc) and automatic allowances (auto) take negative corrections.
+  const Regras Folha = {.minimo = 0, .maximo = MaximoDaFolha};
+  const Regras ObrigatorioNaFolha = {.obrigatorio = true, .minimo = 0, .maximo = MaximoDaFolha};
 
   return {
       {"func",
@@ -52,14 +56,14 @@ std::vector<DefTabela> Declarar() {
            Smallint("C_SITU", "Situação", Obrigatorio),
            Smallint("C_IRT", "IRT", Obrigatorio),
            Float("SEGS"),
-           Float("IRS", "Taxa fixa de IRS"),
-           Float("SIND", "Sindicato %"),
-           Float("SEGU", "Seguro %"),
-           Float("VENC", "Vencimento Mensal", Obrigatorio),
-           Float("VMED", "Vencimento Medio"),
-           Float("SUBA", "Subsidio de Alimentação"),
-           Float("HORS", "Horas por Semana", Obrigatorio),
-           Float("HORA", "Salário Hora"),
+           Float("IRS", "Taxa fixa de IRS", Folha),
+           Float("SIND", "Sindicato %", Folha),
+           Float("SEGU", "Seguro %", Folha),
+           Float("VENC", "Vencimento Mensal", ObrigatorioNaFolha),
+           Float("VMED", "Vencimento Medio", Folha),
+           Float("SUBA", "Subsidio de Alimentação", Folha),
+           Float("HORS", "Horas por Semana", ObrigatorioNaFolha),
+           Float("HORA", "Salário Hora", Folha),
            String("NFISCAL", 10, "Nº Contribuinte"),
            String("NSEGSOC", 11, "Nº Seg. Social"),
            String("BI", 10, "Nº B. I."),
@@ -85,10 +89,11 @@ std::vector<DefTabela> Declarar() {
       {"feri",
        {
            Smallint("C_FUNC", "Funcionário"),
-           Date("DATI", "Data Inicio"),
-           Date("DATF", "Data Fim"),
+           Date("DATI", "Data Inicio", Obrigatorio),
+           Date("DATF", "Data Fim", Obrigatorio),
        },
-       {Chave("KEY_1", {"C_FUNC", "DATI"})}},
+       {Chave("KEY_1", {"C_FUNC", "DATI"})},
+       {{"DATI", "DATF"}}},
 
       {"obse",
        {

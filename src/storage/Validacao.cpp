@@ -15,12 +15,22 @@ bool ENumerico(TipoCampo tipo) {
          tipo == TipoCampo::Currency;
 }
 
-// Numbers in messages: the shortest form that reads back the same, with a decimal comma.
+// Numbers in messages: the shortest decimals that read back the same, a decimal comma and,
+// past four digits, a blank between thousands ("2100", "999 999 999,99").
 std::string NumeroCurto(double numero) {
-  char texto[64];
-  const auto fim = std::to_chars(texto, texto + sizeof texto, numero).ptr;
+  char texto[400];
+  const auto fim = std::to_chars(texto, texto + sizeof texto, numero, std::chars_format::fixed).ptr;
   std::string resultado(texto, fim);
-  std::replace(resultado.begin(), resultado.end(), '.', ',');
+  const std::size_t inicio = resultado.front() == '-' ? 1 : 0;
+  std::size_t virgula = resultado.find('.');
+  if (virgula == std::string::npos) {
+    virgula = resultado.size();
+  } else {
+    resultado[virgula] = ',';
+  }
+  if (virgula - inicio <= 4) return resultado;
+  for (std::size_t milhar = virgula; milhar > inicio + 3; milhar -= 3)
+    resultado.insert(milhar - 3, 1, ' ');
   return resultado;
 }
 
@@ -44,7 +54,13 @@ std::string MensagemForaDoIntervalo(double numero, const std::string& legenda, d
                    {NumeroCurto(numero), legenda, NumeroCurto(minimo), NumeroCurto(maximo)});
 }
 
-ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores) {
+std::string MensagemForaDeOrdem(const std::string& primeira, const std::string& segunda) {
+  return Preencher("O campo '%s' não pode ser anterior ao campo '%s'", {segunda, primeira});
+}
+
+namespace {
+
+ErroBD ValidarColunas(const DefTabela& tabela, const std::vector<Valor>& valores) {
   for (std::size_t i = 0; i < tabela.colunas.size() && i < valores.size(); ++i) {
     const Coluna& coluna = tabela.colunas[i];
     const Valor& valor = valores[i];
@@ -61,7 +77,8 @@ ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores) 
         minimo = -32768, maximo = 32767;
       }
       const double numero = valor.comoReal();
-      if (numero < minimo || numero > maximo) {
+      // Written so that a value that is not a number is refused too.
+      if (!(numero >= minimo && numero <= maximo)) {
         return {ebValidacao, MensagemForaDoIntervalo(numero, coluna.legenda(), minimo, maximo)};
       }
     }
@@ -72,4 +89,31 @@ ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores) 
     }
   }
   return {};
+}
+
+// Both columns of a sequence are read only when both hold a value: a missing one is for the
+// required flags to refuse.
+ErroBD ValidarSequencias(const DefTabela& tabela, const std::vector<Valor>& valores) {
+  const auto valorDe = [&](const std::string& nome) -> const Valor* {
+    for (std::size_t i = 0; i < tabela.colunas.size() && i < valores.size(); ++i) {
+      if (tabela.colunas[i].nome == nome) return valores[i].nulo() ? nullptr : &valores[i];
+    }
+    return nullptr;
+  };
+  for (const Sequencia& sequencia : tabela.sequencias) {
+    const Valor* primeira = valorDe(sequencia.primeira);
+    const Valor* segunda = valorDe(sequencia.segunda);
+    if (primeira && segunda && segunda->comoReal() < primeira->comoReal()) {
+      return {ebValidacao, MensagemForaDeOrdem(tabela.coluna(sequencia.primeira)->legenda(),
+                                               tabela.coluna(sequencia.segunda)->legenda())};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+ErroBD ValidarLinha(const DefTabela& tabela, const std::vector<Valor>& valores) {
+  if (ErroBD erro = ValidarColunas(tabela, valores)) return erro;
+  return ValidarSequencias(tabela, valores);
 }

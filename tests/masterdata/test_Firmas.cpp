@@ -19,7 +19,7 @@ class Firmas : public InstalacaoTest {
 
 TEST_F(Firmas, NumeroPropostoPassaPor999) {
   // The installation starts with the test firm 999 only.
-  EXPECT_EQ(ProporNumeroFirma(dm->DatabaseComum), "000");
+  EXPECT_EQ(ProporNumeroFirma(dm->DatabaseComum), "001");
   Acrescentar("001");
   Acrescentar("002");
   EXPECT_EQ(ProporNumeroFirma(dm->DatabaseComum), "003");
@@ -29,6 +29,36 @@ TEST_F(Firmas, NumeroPropostoPassaPor999) {
   EXPECT_EQ(ProporNumeroFirma(dm->DatabaseComum), "042");
   EXPECT_TRUE(ExisteFirma(dm->DatabaseComum, "041"));
   EXPECT_FALSE(ExisteFirma(dm->DatabaseComum, "040"));
+}
+
+TEST_F(Firmas, DepoisDo998PropoeOPrimeiroLivre) {
+  Acrescentar("001");
+  Acrescentar("003");
+  Acrescentar("998");
+  EXPECT_EQ(ProporNumeroFirma(dm->DatabaseComum), "002");
+  ASSERT_FALSE(dm->DatabaseComum.executar(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 998) "
+      "INSERT INTO firm (CODI, NOME) SELECT substr('00' || i, -3), 'F' FROM n "
+      "WHERE substr('00' || i, -3) NOT IN (SELECT CODI FROM firm)"));
+  EXPECT_EQ(ProporNumeroFirma(dm->DatabaseComum), "000") << "every number is taken";
+}
+
+TEST_F(Firmas, NumeroRecusadoDizPorque) {
+  const std::string invalido = "O número da firma tem de ser um número de 001 a 999.";
+  struct Caso {
+    const char* digitado;
+    std::string recusa;
+  };
+  const Caso casos[] = {
+      {"0", invalido},  {"", invalido},     {"1 2", invalido},
+      {"-1", invalido}, {"1000", invalido}, {"999", "Já existe uma firma com esse número"},
+      {"7", ""},        {"998", ""},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(RecusaDoNumeroFirma(dm->DatabaseComum, NumeroFirmaCompleto(caso.digitado)),
+              caso.recusa)
+        << caso.digitado;
+  }
 }
 
 TEST_F(Firmas, NumeroDigitadoFicaComTresDigitos) {

@@ -121,30 +121,81 @@ TEST_F(Funcionarios, UmNovoNaoHerdaAbonosDeixadosSemFuncionario) {
   EXPECT_EQ(Contar()["auto"][2], 4);
 }
 
-TEST_F(Funcionarios, RegrasAoSairDosCampos) {
+TEST_F(Funcionarios, VencimentoMedioAoSairDoVencimento) {
   struct Caso {
-    double venc, hors, hora, vmed;
-    double horaDepois, vmedDepois;
+    double venc, vmed, vmedDepois;
   };
-  for (const Caso c : {Caso{1000, 40, 0, 0, 5.77, 1000}, Caso{1000, 40, 3, 900, 3, 900},
-                       Caso{1000, 0, 0, 0.0005, 0, 1000}, Caso{0, 40, 0, 0, 0, 0}}) {
+  for (const Caso c :
+       {Caso{1000, 0, 1000}, Caso{1000, 900, 900}, Caso{1000, 0.0005, 1000}, Caso{0, 0, 0}}) {
     ASSERT_TRUE(funcionarios().procurarChave({Valor(4)}));
     ASSERT_TRUE(funcionarios().editar());
     funcionarios().definir("VENC", c.venc);
-    funcionarios().definir("HORS", c.hors);
-    funcionarios().definir("HORA", c.hora);
     funcionarios().definir("VMED", c.vmed);
     AoSairDoVencimento(funcionarios());
-    AoSairDasHoras(funcionarios());
-    EXPECT_DOUBLE_EQ(funcionarios().real("HORA"), c.horaDepois) << c.venc << " " << c.hors;
     EXPECT_DOUBLE_EQ(funcionarios().real("VMED"), c.vmedDepois) << c.venc << " " << c.vmed;
     funcionarios().cancelar();
   }
-  // A browsing row goes into edit when a rule changes it.
+}
+
+// Employee 1 earns 600 000 for 44 hours a week: 3 146,85 an hour, derived.
+TEST_F(Funcionarios, SalarioHoraSegueOVencimentoEAsHorasQuandoEDeles) {
+  struct Caso {
+    const char* nome;
+    bool novo;
+    double hora;        // the wage stored (employee 1) or typed (new employee)
+    double venc, hors;  // after the change
+    double horaDepois;
+  };
+  const Caso casos[] = {
+      {"derivado, o vencimento muda", false, 3146.85, 650000, 44, 3409.09},
+      {"derivado, as horas mudam", false, 3146.85, 600000, 40, 3461.54},
+      {"digitado, o vencimento muda", false, 3500, 650000, 44, 3500},
+      {"digitado, as horas mudam", false, 3500, 600000, 40, 3500},
+      {"sem salário hora", false, 0, 1000, 40, 5.77},
+      {"sem horas fica como está", false, 3146.85, 600000, 0, 3146.85},
+      {"nada muda", false, 3146.85, 600000, 44, 3146.85},
+      {"novo, com vencimento e horas", true, 0, 1000, 40, 5.77},
+      {"novo, com salário hora digitado", true, 7, 1000, 40, 7},
+      {"novo, sem horas", true, 0, 1000, 0, 0},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    SalarioHora regra;
+    if (caso.novo) {
+      ASSERT_TRUE(funcionarios().inserir());
+      regra.Registar(funcionarios());
+    } else {
+      ASSERT_FALSE(firma().executar("UPDATE func SET HORA = ? WHERE CODI = 1", {Valor(caso.hora)}));
+      funcionarios().refrescar();
+      ASSERT_TRUE(funcionarios().procurarChave({Valor(1)}));
+      regra.Registar(funcionarios());
+      ASSERT_TRUE(funcionarios().editar());
+    }
+    funcionarios().definir("VENC", caso.venc);
+    funcionarios().definir("HORS", caso.hors);
+    if (caso.novo && caso.hora != 0) funcionarios().definir("HORA", caso.hora);
+    const std::string aviso = regra.Actualizar(funcionarios());
+    EXPECT_DOUBLE_EQ(funcionarios().real("HORA"), caso.horaDepois);
+    const bool mudou = caso.horaDepois != caso.hora;
+    EXPECT_EQ(aviso.empty(), !mudou) << aviso;
+    funcionarios().cancelar();
+  }
+  ASSERT_TRUE(funcionarios().procurarChave({Valor(1)}));
+  SalarioHora regra;
+  regra.Registar(funcionarios());
+  ASSERT_TRUE(funcionarios().editar());
+  funcionarios().definir("VENC", 650000.0);
+  EXPECT_EQ(regra.Actualizar(funcionarios()),
+            "Salário Hora recalculado pelo vencimento e pelas horas: 3 409,09");
+}
+
+TEST_F(Funcionarios, SalarioHoraPoeEmEdicaoUmRegistoQueNaoEstava) {
   ASSERT_FALSE(firma().executar("UPDATE func SET HORA = NULL WHERE CODI = 4"));
   funcionarios().refrescar();
   ASSERT_TRUE(funcionarios().procurarChave({Valor(4)}));
-  EXPECT_TRUE(AoSairDasHoras(funcionarios()));
+  SalarioHora regra;
+  regra.Registar(funcionarios());
+  EXPECT_FALSE(regra.Actualizar(funcionarios()).empty());
   EXPECT_EQ(funcionarios().estado(), EstadoTabela::Editar);
   EXPECT_DOUBLE_EQ(funcionarios().real("HORA"), 629.37);
 }

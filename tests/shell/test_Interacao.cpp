@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shell/AlteracoesPorGravar.h"
 #include "shell/Interacao.h"
 #include "support/InteracaoGravada.h"
 
@@ -43,6 +44,42 @@ TEST_F(InteracaoTest, SinaisDeErroEAviso) {
 TEST(Interacao, SemInterfaceInstaladaNadaAcontece) {
   DefinirInteracao(nullptr);
   EXPECT_EQ(MostrarMensagem("x", mtErro, mbOK), mbNenhum);
+}
+
+TEST_F(InteracaoTest, FecharComAlteracoesPerguntaSeGrava) {
+  struct Caso {
+    const char* nome;
+    bool comAlteracoes;
+    Botao resposta;
+    bool gravou;  // what the save answers
+    bool fecha, gravar, perguntou;
+  };
+  const Caso casos[] = {
+      {"sem alterações", false, mbNenhum, true, true, false, false},
+      {"Sim, gravadas", true, mbSim, true, true, true, true},
+      {"Sim, recusadas", true, mbSim, false, false, true, true},
+      {"Não", true, mbNao, true, true, false, true},
+      {"Cancelar", true, mbCancelar, true, false, false, true},
+      {"sem resposta", true, mbNenhum, true, false, false, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    gravada.mensagens.clear();
+    gravada.respostas = {caso.resposta};
+    bool gravar = false;
+    EXPECT_EQ(PodeFechar(caso.comAlteracoes,
+                         [&] {
+                           gravar = true;
+                           return caso.gravou;
+                         }),
+              caso.fecha);
+    EXPECT_EQ(gravar, caso.gravar);
+    ASSERT_EQ(gravada.mensagens.size(), caso.perguntou ? 1u : 0u);
+    if (caso.perguntou) {
+      EXPECT_EQ(gravada.mensagens[0].texto, "Gravar as alterações?");
+      EXPECT_EQ(gravada.mensagens[0].botoes, mbSim | mbNao | mbCancelar);
+    }
+  }
 }
 
 }  // namespace

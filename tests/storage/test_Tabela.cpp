@@ -548,8 +548,8 @@ TEST_F(TabelaTest, ValidacaoAoGravar) {
       // A small integer without a declared range keeps to what its type holds; a column
       // without a caption is named.
       {"auto", "C_FUNC", 40000,
-       "40000 não é um valor válido para o campo 'C_FUNC'. Valores válidos entre -32768 e "
-       "32767"},
+       "40 000 não é um valor válido para o campo 'C_FUNC'. Valores válidos entre -32 768 e "
+       "32 767"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.tabela) + "." + std::string(caso.coluna));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/Janelas.h"
 #include "storage/Tabela.h"
 
@@ -15,21 +16,21 @@ EditorDeDetalhe::EditorDeDetalhe(QWidget& dono, Tabela& tabela, const QString& t
       tabela_(tabela),
       ligacoes_(tabela),
       campos_(new QFormLayout),
-      novo_(new QLabel(QStringLiteral("( novo registo )"), this)) {
+      novo_(new QLabel(QStringLiteral("( novo registo )"), this)),
+      gravar_(new QPushButton(QStringLiteral("&Gravar"), this)) {
   setWindowTitle(titulo);
   QLabel* cabecalho = CriarTitulo(titulo, this);
   novo_->setObjectName(QStringLiteral("RzLabelNovo"));
-  auto* gravar = new QPushButton(QStringLiteral("&Gravar"), this);
   auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  gravar->setObjectName(QStringLiteral("RzBitBtnGravar"));
+  gravar_->setObjectName(QStringLiteral("RzBitBtnGravar"));
   cancelar->setObjectName(QStringLiteral("RzBitBtnCancelar"));
-  gravar->setDefault(true);
+  gravar_->setDefault(true);
   campos_->setLabelAlignment(Qt::AlignRight);
 
   auto* botoes = new QHBoxLayout;
   botoes->addWidget(novo_);
   botoes->addStretch();
-  botoes->addWidget(gravar);
+  botoes->addWidget(gravar_);
   botoes->addWidget(cancelar);
   auto* disposicao = new QVBoxLayout(this);
   disposicao->addWidget(cabecalho);
@@ -37,7 +38,7 @@ EditorDeDetalhe::EditorDeDetalhe(QWidget& dono, Tabela& tabela, const QString& t
   disposicao->addLayout(botoes);
   setMinimumWidth(380);
 
-  connect(gravar, &QPushButton::clicked, this, &EditorDeDetalhe::RzBitBtnGravarClick);
+  connect(gravar_, &QPushButton::clicked, this, &EditorDeDetalhe::RzBitBtnGravarClick);
   connect(cancelar, &QPushButton::clicked, this, &EditorDeDetalhe::reject);
 }
 
@@ -58,15 +59,19 @@ bool EditorDeDetalhe::Gravar() {
   return tabela_.gravar();
 }
 
+bool EditorDeDetalhe::PorGravar() const {
+  return tabela_.estado() == EstadoTabela::Editar || tabela_.estado() == EstadoTabela::Inserir;
+}
+
 void EditorDeDetalhe::RzBitBtnGravarClick() {
-  const bool porGravar =
-      tabela_.estado() == EstadoTabela::Editar || tabela_.estado() == EstadoTabela::Inserir;
-  if (!porGravar || Gravar()) accept();
+  if (!PorGravar() || Gravar()) accept();
+}
+
+void EditorDeDetalhe::closeEvent(QCloseEvent* evento) {
+  if (PodeFecharFicha(*this, *evento, PorGravar(), *gravar_)) QDialog::closeEvent(evento);
 }
 
 void EditorDeDetalhe::reject() {
-  if (tabela_.estado() == EstadoTabela::Editar || tabela_.estado() == EstadoTabela::Inserir) {
-    tabela_.cancelar();
-  }
+  if (PorGravar()) tabela_.cancelar();
   QDialog::reject();
 }

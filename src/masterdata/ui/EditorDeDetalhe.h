@@ -7,6 +7,7 @@
 
 class QFormLayout;
 class QLabel;
+class QPushButton;
 class Tabela;
 
 // A small editor of the current row of a detail dataset of the employee record (an automatic
@@ -24,6 +25,7 @@ class EditorDeDetalhe : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
   void reject() override;
   // Saves the row; false keeps the editor open.
   virtual bool Gravar();
@@ -36,10 +38,12 @@ class EditorDeDetalhe : public QDialog {
 
  private:
   void RzBitBtnGravarClick();
+  bool PorGravar() const;
 
   QWidget& dono_;
   Tabela& tabela_;
   LigacoesDaFicha ligacoes_;
   QFormLayout* campos_;
   QLabel* novo_;
+  QPushButton* gravar_;
 };

@@ -10,6 +10,7 @@
 #include "masterdata/Firmas.h"
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
+#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/Janelas.h"
 #include "storage/TDM.h"
 #include "storage/Validacao.h"
@@ -226,7 +227,12 @@ void TFormFichaFirmas::keyPressEvent(QKeyEvent* evento) {
   QDialog::keyPressEvent(evento);
 }
 
-// Closing by any other way than the buttons discards what was not saved.
+void TFormFichaFirmas::closeEvent(QCloseEvent* evento) {
+  if (PodeFecharFicha(*this, *evento, EmEdicao(), *gravar_)) QDialog::closeEvent(evento);
+}
+
+// Any other way out than the buttons (the close box once answered "Não") drops what was not
+// saved.
 void TFormFichaFirmas::reject() {
   Descartar();
   QDialog::reject();

@@ -25,6 +25,7 @@ class TFormFichaFirmas final : public QDialog {
  protected:
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
 
  public slots:
   void reject() override;

@@ -9,8 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "masterdata/AbonosAutomaticos.h"
 #include "masterdata/FichaFuncionario.h"
@@ -20,6 +26,7 @@
 #include "masterdata/ui/TFormPeriodoFerias.h"
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
+#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/Navegador.h"
@@ -39,9 +46,10 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
   setObjectName(QStringLiteral("FormFichaFuncionarios"));
   LigarValoresDosAbonos(dm_);
 
-  auto* ficha = new QWidget(this);
+  conteudo_ = new QWidget(this);
+  auto* ficha = new QWidget(conteudo_);
   CriarCampos(ficha);
-  paginas_ = new QTabWidget(this);
+  paginas_ = new QTabWidget(conteudo_);
   paginas_->setObjectName(QStringLiteral("RzPageControl"));
   paginas_->addTab(CriarPaginaAbonos(), QStringLiteral("&1. Abonos Automáticos"));
   paginas_->addTab(CriarPaginaFerias(), QStringLiteral("&2. Períodos de Férias"));
@@ -52,16 +60,29 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
   gravar_->setAutoDefault(false);
   cancelar_->setAutoDefault(false);
 
+  // The status bar sits between the navigator and the buttons, where it costs no height.
+  barraEstado_ = new QStatusBar(this);
+  barraEstado_->setObjectName(QStringLiteral("StatusBarFicha"));
+  barraEstado_->setSizeGripEnabled(false);
   auto* botoes = new QHBoxLayout;
   botoes->addWidget(CriarNavegador());
-  botoes->addStretch();
+  botoes->addWidget(barraEstado_, 1);
   botoes->addWidget(gravar_);
   botoes->addWidget(cancelar_);
+  auto* campos = new QVBoxLayout(conteudo_);
+  campos->setContentsMargins(0, 0, 0, 0);
+  campos->addWidget(ficha);
+  campos->addWidget(paginas_, 1);
+  // The fields and pages scroll on a screen too small for them; the buttons, the navigator and
+  // the status bar stay in view.
+  rolagem_ = new QScrollArea(this);
+  rolagem_->setObjectName(QStringLiteral("ScrollBoxFicha"));
+  rolagem_->setWidgetResizable(true);
+  rolagem_->setFrameShape(QFrame::NoFrame);
+  rolagem_->setWidget(conteudo_);
   auto* disposicao = new QVBoxLayout(this);
-  disposicao->addWidget(ficha);
-  disposicao->addWidget(paginas_, 1);
+  disposicao->addWidget(rolagem_, 1);
   disposicao->addLayout(botoes);
-  setMinimumSize(980, 820);
 
   connect(gravar_, &QPushButton::clicked, this, &TFormFichaFuncionarios::RzBitBtnGravarClick);
   connect(cancelar_, &QPushButton::clicked, this, &TFormFichaFuncionarios::RzBitBtnCancelarClick);
@@ -76,15 +97,9 @@ TFormFichaFuncionarios::TFormFichaFuncionarios(TForm1& principal)
   };
   connect(vencimento_, &CampoNumero::saiu, this, [this] {
     if (AoSairDoVencimento(funcionarios_)) ligacoes_.mostrar();
-    MostrarEstado();
+    ActualizarSalarioHora();
   });
-  connect(horas_, &CampoNumero::saiu, this, [this] {
-    if (AoSairDasHoras(funcionarios_)) {
-      ligacoes_.mostrar();
-      RecarregarAbonos();
-    }
-    MostrarEstado();
-  });
+  connect(horas_, &CampoNumero::saiu, this, &TFormFichaFuncionarios::ActualizarSalarioHora);
   AplicarLegendas(*this, LegendasAngolaDe("TFormFichaFuncionarios"));
 }
 
@@ -105,8 +120,34 @@ void TFormFichaFuncionarios::showEvent(QShowEvent* evento) {
   FormShow();
 }
 
-void TFormFichaFuncionarios::FormShow() {
+// As large as the fields and pages ask (and wide enough for the lists' texts), within the
+// screen the window opens on, and placed over the main window without leaving that screen.
+void TFormFichaFuncionarios::AjustarAoEcra() {
+  constexpr int LarguraDasListas = 980;
+  const QRect livre = screen()->availableGeometry();
+  QSize moldura = frameGeometry().size() - size();
+  // The window manager frames the window only once it is shown the first time.
+  if (moldura.isNull()) {
+    const int borda = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    moldura = QSize(2 * borda, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * borda);
+  }
+  const QMargins margens = layout()->contentsMargins();
+  const QSize resto(margens.left() + margens.right(),
+                    sizeHint().height() - rolagem_->sizeHint().height());
+  const QSize inteiro = conteudo_->sizeHint().expandedTo(QSize(LarguraDasListas, 0)) +
+                        QSize(rolagem_->verticalScrollBar()->sizeHint().width(), 0);
+  resize(inteiro.boundedTo(livre.size() - moldura - resto) + resto);
   CentrarJanela(*this, principal_);
+  const QRect janela = frameGeometry();
+  move(std::clamp(janela.left(), livre.left(),
+                  std::max(livre.left(), livre.right() - janela.width() + 1)),
+       std::clamp(janela.top(), livre.top(),
+                  std::max(livre.top(), livre.bottom() - janela.height() + 1)));
+}
+
+void TFormFichaFuncionarios::FormShow() {
+  AjustarAoEcra();
+  barraEstado_->clearMessage();
   CarregarListas();
   paginas_->setCurrentIndex(0);
   MostrarRegisto();
@@ -131,6 +172,7 @@ void TFormFichaFuncionarios::CarregarListas() {
 
 void TFormFichaFuncionarios::MostrarRegisto() {
   ligacoes_.mostrar();
+  salarioHora_.Registar(funcionarios_);
   navegador_->seguir(funcionarios_);
   AplicarRegrasDependentes();
   MostrarPublicacaoIrt();
@@ -179,10 +221,26 @@ void TFormFichaFuncionarios::MostrarEstado() {
   cancelar_->setEnabled(emEdicao);
 }
 
+void TFormFichaFuncionarios::ActualizarSalarioHora() {
+  if (const std::string aviso = salarioHora_.Actualizar(funcionarios_); !aviso.empty()) {
+    ligacoes_.mostrar();
+    RecarregarAbonos();
+    barraEstado_->showMessage(QString::fromStdString(aviso));
+  }
+  MostrarEstado();
+}
+
+// The wage follows what was typed last, even in a field not yet left.
+bool TFormFichaFuncionarios::Gravar() {
+  if (!EmEdicao()) return true;
+  ActualizarSalarioHora();
+  return funcionarios_.gravar();
+}
+
 void TFormFichaFuncionarios::Mover(Navegador::Passo passo) {
   // Moving on saves the row being edited, as leaving it would; a row that cannot be saved
   // keeps the record where it is.
-  if (EmEdicao() && !funcionarios_.gravar()) return;
+  if (!Gravar()) return;
   ::Mover(funcionarios_, passo);
   MostrarRegisto();
 }
@@ -196,11 +254,12 @@ void TFormFichaFuncionarios::keyPressEvent(QKeyEvent* evento) {
 }
 
 void TFormFichaFuncionarios::RzBitBtnGravarClick() {
-  if (!EmEdicao() || funcionarios_.gravar()) {
+  if (Gravar()) {
     accept();
     return;
   }
-  // Not saved (a required field is empty): the form stays open on the row as it was typed.
+  // Not saved (a required field empty, a value out of range): the form stays open on the row
+  // as it was typed.
   MostrarEstado();
 }
 
@@ -227,8 +286,12 @@ void TFormFichaFuncionarios::DescartarNovo() {
   dm_.TbFerias.refrescar();
 }
 
+void TFormFichaFuncionarios::closeEvent(QCloseEvent* evento) {
+  if (PodeFecharFicha(*this, *evento, EmEdicao(), *gravar_)) QDialog::closeEvent(evento);
+}
+
 void TFormFichaFuncionarios::reject() {
-  // Closing the record by any other way discards what was not saved.
+  // Any other way out (the close box once answered "Não") drops what was not saved.
   if (funcionarios_.estado() == EstadoTabela::Inserir) {
     DescartarNovo();
   } else {

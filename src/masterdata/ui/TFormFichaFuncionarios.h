@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "masterdata/FichaFuncionario.h"
 #include "masterdata/ui/LigacoesDaFicha.h"
 #include "shell/ui/Navegador.h"
 
@@ -15,6 +16,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QStatusBar;
 class QTableView;
 class QTabWidget;
 class QWidget;
@@ -41,6 +44,7 @@ class TFormFichaFuncionarios final : public QDialog {
  protected:
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
   void reject() override;
 
  private:
@@ -64,6 +68,7 @@ class TFormFichaFuncionarios final : public QDialog {
                      const char* valorSim = "S", const char* valorNao = "N");
 
   void FormShow();
+  void AjustarAoEcra();
   void CarregarListas();
   // After the row moved or was put back: the fields, the rules, the pages and the captions.
   void MostrarRegisto();
@@ -72,6 +77,10 @@ class TFormFichaFuncionarios final : public QDialog {
   void MostrarEstado();
   bool EmEdicao() const;
   void Mover(Navegador::Passo passo);
+  // The hourly wage derived again from the salary and hours, said in the status bar.
+  void ActualizarSalarioHora();
+  // Saves the row being edited or inserted; false when it was refused.
+  bool Gravar();
 
   void RzBitBtnGravarClick();
   void RzBitBtnCancelarClick();
@@ -89,11 +98,15 @@ class TFormFichaFuncionarios final : public QDialog {
   TDM& dm_;
   Tabela& funcionarios_;
   LigacoesDaFicha ligacoes_;
+  SalarioHora salarioHora_;
   std::vector<Lista> listas_;
+  QWidget* conteudo_ = nullptr;
+  QScrollArea* rolagem_ = nullptr;
   QTabWidget* paginas_ = nullptr;
   Navegador* navegador_ = nullptr;
   QPushButton* gravar_ = nullptr;
   QPushButton* cancelar_ = nullptr;
+  QStatusBar* barraEstado_ = nullptr;
   QLineEdit* nome_ = nullptr;
   CampoNumero* vencimento_ = nullptr;
   CampoNumero* horas_ = nullptr;

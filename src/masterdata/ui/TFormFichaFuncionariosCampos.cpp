@@ -18,10 +18,12 @@ QString Nome(const char* prefixo, const char* coluna) {
   return QString::fromLatin1(prefixo) + QString::fromLatin1(coluna);
 }
 
-// Places "caption  field" pairs on a grid, a pair after another across its columns.
+// Places "caption  field" pairs on a grid, a pair after another across its columns, the rows
+// close together so that the record fits a small screen.
 class Disposicao {
  public:
   Disposicao(QGroupBox* caixa, int pares) : grelha_(new QGridLayout(caixa)), pares_(pares) {
+    grelha_->setVerticalSpacing(2);
     for (int par = 0; par < pares; ++par)
       grelha_->setColumnStretch(par * 2 + 1, 1);
   }

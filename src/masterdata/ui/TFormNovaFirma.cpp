@@ -78,10 +78,8 @@ void TFormNovaFirma::showEvent(QShowEvent* evento) {
 void TFormNovaFirma::Confirmar() {
   const std::string numero = NumeroFirmaCompleto(numero_->text().toStdString());
   numero_->setText(QString::fromStdString(numero));
-  if (numero == "000") {
-    SinalAviso();
-  } else if (ExisteFirma(dm_.DatabaseComum, numero)) {
-    MostrarMensagem("Já existe uma firma com esse número", mtErro, mbOK);
+  if (const std::string recusa = RecusaDoNumeroFirma(dm_.DatabaseComum, numero); !recusa.empty()) {
+    MostrarMensagem(recusa, mtErro, mbOK);
   } else if (AcrescentarFirma(dm_.TableFirmas, numero)) {
     accept();
     return;

@@ -19,6 +19,7 @@
 #include "masterdata/ui/CampoNumero.h"
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
+#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/Navegador.h"
 #include "shell/ui/TForm1.h"
@@ -314,6 +315,12 @@ void TFormTabAbonos::RzBitBtnCancelarClick() {
   // Escape in the group field only closes its list.
   if (grupo_->hasFocus()) return;
   reject();
+}
+
+void TFormTabAbonos::closeEvent(QCloseEvent* evento) {
+  const EstadoTabela estado = Abonos().estado();
+  const bool comAlteracoes = estado == EstadoTabela::Editar || estado == EstadoTabela::Inserir;
+  if (PodeFecharFicha(*this, *evento, comAlteracoes, *gravar_)) QDialog::closeEvent(evento);
 }
 
 void TFormTabAbonos::reject() {

@@ -33,7 +33,9 @@ class TFormTabAbonos final : public QDialog {
   void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objecto, QEvent* evento) override;
-  // Every way out but "&Gravar" (the close box too) drops the row's edits.
+  // The close box asks whether to save the row's edits; every other way out but "&Gravar" drops
+  // them.
+  void closeEvent(QCloseEvent* evento) override;
   void reject() override;
 
  private:

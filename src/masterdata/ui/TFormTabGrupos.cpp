@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
@@ -87,6 +88,12 @@ void TFormTabGrupos::FormShow() {
 
 void TFormTabGrupos::RzBitBtnGravarClick() {
   if (principal_.DM.GravarRegisto(Grupos(), "CODI") == 0) accept();
+}
+
+void TFormTabGrupos::closeEvent(QCloseEvent* evento) {
+  const EstadoTabela estado = Grupos().estado();
+  const bool comAlteracoes = estado == EstadoTabela::Editar || estado == EstadoTabela::Inserir;
+  if (PodeFecharFicha(*this, *evento, comAlteracoes, *gravar_)) QDialog::closeEvent(evento);
 }
 
 void TFormTabGrupos::reject() {

@@ -22,7 +22,9 @@ class TFormTabGrupos final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
-  // Every way out but "&Gravar" (the close box too) drops the row's edits.
+  // The close box asks whether to save the row's edits; every other way out but "&Gravar" drops
+  // them.
+  void closeEvent(QCloseEvent* evento) override;
   void reject() override;
 
  private:

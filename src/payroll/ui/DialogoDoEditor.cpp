@@ -49,4 +49,11 @@ void DialogoDoEditor::showEvent(QShowEvent* evento) {
   LarguraDoTitulo(*this);
   CentrarJanela(*this, *editor_);
   FormShow();
+  mostrados_.fixar(*this);
+}
+
+void DialogoDoEditor::closeEvent(QCloseEvent* evento) {
+  if (PodeFecharFicha(*this, *evento, mostrados_.alterados(*this), *gravar_)) {
+    QDialog::closeEvent(evento);
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "shell/ui/FechoDaFicha.h"
+
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -19,6 +21,8 @@ class DialogoDoEditor : public QDialog {
   bool Executar(const QString& funcionario);
 
   void showEvent(QShowEvent* evento) override;
+  // With fields changed since the dialog showed, asks whether to save them.
+  void closeEvent(QCloseEvent* evento) override;
   virtual void FormShow() = 0;
   virtual void RzBitBtnGravarClick() = 0;
 
@@ -27,4 +31,5 @@ class DialogoDoEditor : public QDialog {
   QLabel* funcionario_;
   QPushButton* gravar_;
   QPushButton* cancelar_;
+  ValoresDosCampos mostrados_;
 };

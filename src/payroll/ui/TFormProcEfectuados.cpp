@@ -143,7 +143,7 @@ void TFormProcEfectuados::RzBitBtnApagarClick() {
   Data desde = DataActual();
   Data ate = desde;
   if (!confirmacao_->Confirmar(desde, ate)) return;
-  if (ApagarProcessamentos(principal_.DM, desde, ate)) SinalAviso();
+  if (ApagarProcessamentos(principal_.DM, principal_.Estado, desde, ate)) SinalAviso();
   Carregar(ate);
 }
 

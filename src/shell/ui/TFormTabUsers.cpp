@@ -96,6 +96,13 @@ void TFormTabUsers::FormShow() {
   nome_->setEnabled(!protegido);
   supervisor_->setEnabled(!protegido);
   (protegido ? chave_ : nome_)->setFocus();
+  mostrados_.fixar(*this);
+}
+
+void TFormTabUsers::closeEvent(QCloseEvent* evento) {
+  if (PodeFecharFicha(*this, *evento, mostrados_.alterados(*this), *gravar_)) {
+    QDialog::closeEvent(evento);
+  }
 }
 
 void TFormTabUsers::RzBitBtnInserirClick() {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "shell/ui/FechoDaFicha.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +23,8 @@ class TFormTabUsers final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  // With fields changed since the dialog showed, asks whether to save them.
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
   void FormShow();
@@ -34,4 +38,5 @@ class TFormTabUsers final : public QDialog {
   QLabel* novo_;
   QPushButton* gravar_;
   QPushButton* cancelar_;
+  ValoresDosCampos mostrados_;
 };

@@ -355,6 +355,31 @@ class TestAbonos : public QObject {
     QCOMPARE(grupos.texto("DPOC"), std::string("63110000"));
     QCOMPARE(grupos.texto("CPOC"), std::string("7221"));
   }
+
+  void aCruzDeFecharDoGrupoPerguntaSeGrava() {
+    ProgramaAberto programa;
+    programa.EntrarNaFirma();
+    programa.janela().ExecutarOpcao(118);
+    struct Caso {
+      Botao resposta;
+      const char* credito;
+    };
+    for (const Caso caso : {Caso{mbNao, "7333"}, Caso{mbSim, "7222"}}) {
+      NoEditor(programa, "RzBitBtnEditar18", [&](QWidget* editor) {
+        auto* credito = Em<QLineEdit>(editor, "RzDBEditCPOC");
+        credito->selectAll();
+        QTest::keyClicks(credito, QString::fromLatin1(caso.credito));
+        programa.interacao.respostas = {caso.resposta};
+        editor->close();
+        QVERIFY(!editor->isVisible());
+      });
+    }
+    QCOMPARE(programa.interacao.mensagens.size(), std::size_t{2});
+    QCOMPARE(programa.interacao.mensagens[0].texto, std::string("Gravar as alterações?"));
+    Tabela& grupos = programa.dm().TableGrupos;
+    QVERIFY(grupos.procurarChave({Valor(31)}));
+    QCOMPARE(grupos.texto("CPOC"), std::string("7222"));
+  }
 };
 
 QTEST_MAIN(TestAbonos)

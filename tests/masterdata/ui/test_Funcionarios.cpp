@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -38,6 +39,15 @@ class TestFuncionarios : public QObject {
     QTest::keyClicks(numero, texto);
     QFocusEvent saida(QEvent::FocusOut);
     QApplication::sendEvent(numero, &saida);
+  }
+  // The required fields a new employee is left without: married, holders and four lists.
+  static void PreencherObrigatorios(QWidget* ficha) {
+    Em<QComboBox>(ficha, "RzDBComboBoxCASA")->setCurrentIndex(0);
+    Escrever(ficha, "RzDBNumericEditTITU", QStringLiteral("1"));
+    for (const char* lista : {"RzDBLookupComboBoxC_CATE", "RzDBLookupComboBoxC_HABI",
+                              "RzDBLookupComboBoxC_PROF", "RzDBLookupComboBoxC_SITU"}) {
+      Em<QComboBox>(ficha, lista)->setCurrentIndex(0);
+    }
   }
   static void Escolher(QWidget* ficha, const char* lista, int codigo) {
     auto* campo = Em<QComboBox>(ficha, lista);
@@ -131,12 +141,7 @@ class TestFuncionarios : public QObject {
           Em<QPushButton>(ficha, "RzBitBtnGravar")->click();
           abertaAposRecusa = ficha->isVisible();
           recusa = QString::fromStdString(programa.interacao.mensagens.back().texto);
-          Em<QComboBox>(ficha, "RzDBComboBoxCASA")->setCurrentIndex(0);
-          Escrever(ficha, "RzDBNumericEditTITU", QStringLiteral("1"));
-          for (const char* lista : {"RzDBLookupComboBoxC_CATE", "RzDBLookupComboBoxC_HABI",
-                                    "RzDBLookupComboBoxC_PROF", "RzDBLookupComboBoxC_SITU"}) {
-            Em<QComboBox>(ficha, lista)->setCurrentIndex(0);
-          }
+          PreencherObrigatorios(ficha);
           Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
           QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text(), QStringLiteral("5,77 €"));
           QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditVENC")->text(),
@@ -150,21 +155,23 @@ class TestFuncionarios : public QObject {
     QCOMPARE(programa.controlo<Grelha>("DBGridEhFuncionarios")->model()->rowCount(), 13);
   }
 
-  void oSalarioHoraVemDoVencimentoESoQuandoNaoHa() {
+  void oSalarioHoraSegueOVencimentoQuandoEDerivado() {
     ProgramaAberto programa;
     PaginaDeFuncionarios(programa);
-    QString horaExistente, horaCalculada, titulo, gravar, depoisDeCancelar;
+    QString derivada, digitada, aviso, titulo, gravar, depoisDeCancelar;
     bool cancelar = false;
+    // Employee 4: 120 000 for 44 hours, 629,37 an hour.
     NaFicha(programa, 4, [&](QWidget* ficha) {
       QCOMPARE(ficha->windowTitle(), QStringLiteral(" Ficha do Funcionário - Consulta de registo"));
       QCOMPARE(Em<QPushButton>(ficha, "RzBitBtnGravar")->text(), QStringLiteral("&Sair"));
       QVERIFY(!Em<QPushButton>(ficha, "RzBitBtnCancelar")->isEnabled());
-      Escrever(ficha, "RzDBNumericEditVENC", QStringLiteral("1000"));
+      Escrever(ficha, "RzDBNumericEditVENC", QStringLiteral("130000"));
+      derivada = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
+      aviso = Em<QStatusBar>(ficha, "StatusBarFicha")->currentMessage();
+      // A wage the user typed stays when the hours change.
+      Escrever(ficha, "RzDBNumericEditHORA", QStringLiteral("700"));
       Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
-      horaExistente = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
-      Escrever(ficha, "RzDBNumericEditHORA", QString());
-      Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
-      horaCalculada = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
+      digitada = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
       titulo = ficha->windowTitle();
       gravar = Em<QPushButton>(ficha, "RzBitBtnGravar")->text();
       cancelar = Em<QPushButton>(ficha, "RzBitBtnCancelar")->isEnabled();
@@ -174,13 +181,115 @@ class TestFuncionarios : public QObject {
       depoisDeCancelar = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
       QCOMPARE(ficha->windowTitle(), QStringLiteral(" Ficha do Funcionário - Consulta de registo"));
     });
-    QCOMPARE(horaExistente, QStringLiteral("629,37 €"));
-    QCOMPARE(horaCalculada, QStringLiteral("5,77 €"));
+    QVERIFY(derivada.startsWith(QStringLiteral("681,82")));
+    QCOMPARE(aviso,
+             QStringLiteral("Salário Hora recalculado pelo vencimento e pelas horas: 681,82"));
+    QVERIFY(digitada.startsWith(QStringLiteral("700,00")));
     QCOMPARE(titulo, QStringLiteral(" Ficha do Funcionário - Edição de registo"));
     QCOMPARE(gravar, QStringLiteral("&Gravar"));
     QVERIFY(cancelar);
-    QCOMPARE(depoisDeCancelar, QStringLiteral("629,37 €"));
+    QVERIFY(depoisDeCancelar.startsWith(QStringLiteral("629,37")));
     QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM func WHERE CODI = 4 AND HORA = 629.37"), 1);
+  }
+
+  void aCruzDeFecharPerguntaSeGravaAsAlteracoes() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    Tabela& funcionarios = programa.dm().TableFuncionarios;
+    bool depoisDeCancelar = false, depoisDeNao = true;
+    double vencimento = 0;
+    NaFicha(programa, 4, [&](QWidget* ficha) {
+      Escrever(ficha, "RzDBNumericEditVENC", QStringLiteral("130000"));
+      programa.interacao.respostas = {mbCancelar};
+      ficha->close();
+      depoisDeCancelar = ficha->isVisible();
+      vencimento = funcionarios.real("VENC");
+      programa.interacao.respostas = {mbNao};
+      ficha->close();
+      depoisDeNao = ficha->isVisible();
+    });
+    QVERIFY(depoisDeCancelar);
+    QCOMPARE(vencimento, 130000.0);
+    QVERIFY(!depoisDeNao);
+    QCOMPARE(programa.interacao.mensagens.size(), std::size_t{2});
+    QCOMPARE(programa.interacao.mensagens[0].texto, std::string("Gravar as alterações?"));
+    QCOMPARE(programa.interacao.mensagens[0].botoes, Botoes{mbSim | mbNao | mbCancelar});
+    QCOMPARE(Contar(programa, "SELECT VENC FROM func WHERE CODI = 4"), 120000);
+
+    // Sim saves; a save refused keeps the record open with what was typed.
+    bool abertaAposRecusa = false;
+    NaFicha(programa, 4, [&](QWidget* ficha) {
+      Escrever(ficha, "RzDBEditNOME", QStringLiteral("Ana Paula Domingos Neto"));
+      funcionarios.definir("HORS", -1.0);
+      programa.interacao.respostas = {mbSim};
+      ficha->close();
+      abertaAposRecusa = ficha->isVisible();
+      funcionarios.definir("HORS", 40.0);
+      programa.interacao.respostas = {mbSim};
+      ficha->close();
+    });
+    QVERIFY(abertaAposRecusa);
+    QCOMPARE(programa.interacao.mensagens[3].texto,
+             std::string("-1 não é um valor válido para o campo 'Horas por Semana'. Valores "
+                         "válidos entre 0 e 999 999 999,99"));
+    QCOMPARE(Contar(programa,
+                    "SELECT COUNT(*) FROM func WHERE CODI = 4 AND HORS = 40 AND NOME = "
+                    "'Ana Paula Domingos Neto'"),
+             1);
+
+    // A record without edits closes without a question.
+    const std::size_t perguntas = programa.interacao.mensagens.size();
+    NaFicha(programa, 4, [&](QWidget* ficha) { ficha->close(); });
+    QCOMPARE(programa.interacao.mensagens.size(), perguntas);
+  }
+
+  void umNovoFuncionarioPreenchidoGravadoPelaCruzDeFechar() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    Novo(
+        programa,
+        [&](QWidget* d) {
+          Em<QSpinBox>(d, "RzSpinEditNumero")->setValue(20);
+          QTest::keyClicks(Em<QLineEdit>(d, "RzEditNome"), QStringLiteral("Rosa Kiala"));
+          QTest::keyClicks(Em<QLineEdit>(d, "RzNumericEditVencimento"), QStringLiteral("1000"));
+          Em<QPushButton>(d, "RzBitBtnInserir")->click();
+        },
+        [&](QWidget* ficha) {
+          PreencherObrigatorios(ficha);
+          // The hours typed and the window closed at once: the wage comes with the save.
+          auto* horas = Em<QLineEdit>(ficha, "RzDBNumericEditHORS");
+          horas->setFocus();
+          QTest::keyClicks(horas, QStringLiteral("40"));
+          programa.interacao.respostas = {mbSim};
+          ficha->close();
+        });
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM func WHERE CODI = 20 AND HORA = 5.77"), 1);
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM auto WHERE C_FUNC = 20"), 1);
+  }
+
+  void umPeriodoDeFeriasPrecisaDeDatasPorOrdem() {
+    ProgramaAberto programa;
+    PaginaDeFuncionarios(programa);
+    QStringList recusas;
+    bool abertoAposRecusa = false;
+    NaFicha(programa, 4, [&](QWidget* ficha) {
+      EsperaDeDialogo editor([&](QWidget* d) {
+        Em<QPushButton>(d, "RzBitBtnGravar")->click();
+        recusas << QString::fromStdString(programa.interacao.mensagens.back().texto);
+        Em<CampoData>(d, "RzDBDateTimeEditDATI")->definirData(Data::DaSerie(41289));
+        Em<CampoData>(d, "RzDBDateTimeEditDATF")->definirData(Data::DaSerie(41275));
+        Em<QPushButton>(d, "RzBitBtnGravar")->click();
+        recusas << QString::fromStdString(programa.interacao.mensagens.back().texto);
+        abertoAposRecusa = d->isVisible();
+      });
+      Em<QPushButton>(ficha, "RzBitBtnInserirFerias")->click();
+      QVERIFY(editor.abriu());
+    });
+    QCOMPARE(recusas, QStringList({QStringLiteral("O campo 'Data Inicio' tem de ter um valor"),
+                                   QStringLiteral("O campo 'Data Fim' não pode ser anterior ao "
+                                                  "campo 'Data Inicio'")}));
+    QVERIFY(abertoAposRecusa);
+    QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM feri WHERE C_FUNC = 4"), 0);
   }
 
   void osCamposDoBancoSeguemOMeioDePagamento() {

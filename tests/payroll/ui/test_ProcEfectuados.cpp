@@ -213,8 +213,13 @@ class TestProcEfectuados : public QObject {
     // Each confirmation opens with the error sound; each deletion ends with the warning.
     QCOMPARE(programa.interacao.sons, (std::vector<Som>{Som::Erro, Som::Erro, Som::Aviso, Som::Erro,
                                                         Som::Aviso, Som::Erro, Som::Aviso}));
-    // Neither date of the main window moves.
-    QCOMPARE(programa.janela().Estado.DataProcessamento, Datas[1]);
+    // The main window's date (31/08) and the firm's (30/09), once deleted, move to the latest
+    // date left, and the menu shows it.
+    QCOMPARE(programa.janela().Estado.DataProcessamento, Datas[0]);
+    QVERIFY(programa.dm().TableFirmas.localizar("CODI", Valor("999")));
+    QCOMPARE(programa.dm().TableFirmas.data("DAT_PROC"), Datas[0]);
+    QCOMPARE(programa.controlo<QToolButton>("SpTBXSubmenuProc")->text(),
+             QStringLiteral("Processamento: 31/07/2012"));
   }
 };
 

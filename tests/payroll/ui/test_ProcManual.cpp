@@ -290,6 +290,44 @@ class TestProcManual : public QObject {
       Em<QPushButton>(editor, "RzBitBtnSair")->click();
     }));
   }
+
+  void aCruzDeFecharDasObservacoesPerguntaSeGrava() {
+    ProgramaAberto programa;
+    Preparar(programa);
+    const auto observacao = [&] {
+      Instrucao obs = programa.dm().DatabaseFirma.preparar(
+          "SELECT OBSS FROM obse WHERE C_FUNC = 1 AND DATA = ?");
+      obs.ligar({Valor(Mes())});
+      return obs.passo() ? QString::fromStdString(obs.coluna(0).comoTexto()) : QString();
+    };
+    bool depoisDeCancelar = false;
+    QVERIFY(NoEditor(programa, [&](QWidget* editor) {
+      QVERIFY(PeloBotao(editor, "RzBitBtnEditarObs", [&](QWidget* dialogo) {
+        // Nothing typed: no question.
+        dialogo->close();
+      }));
+      QVERIFY(PeloBotao(editor, "RzBitBtnEditarObs", [&](QWidget* dialogo) {
+        QTest::keyClicks(Em<QPlainTextEdit>(dialogo, "RzDBMemoObs"), QStringLiteral("Faltou."));
+        programa.interacao.respostas = {mbCancelar, mbSim};
+        dialogo->close();
+        depoisDeCancelar = dialogo->isVisible();
+        dialogo->close();
+      }));
+      QCOMPARE(observacao(), QStringLiteral("Faltou."));
+      QVERIFY(PeloBotao(editor, "RzBitBtnEditarObs", [&](QWidget* dialogo) {
+        QTest::keyClicks(Em<QPlainTextEdit>(dialogo, "RzDBMemoObs"), QStringLiteral(" Outra."));
+        programa.interacao.respostas = {mbNao};
+        dialogo->close();
+      }));
+      Em<QPushButton>(editor, "RzBitBtnSair")->click();
+    }));
+    QVERIFY(depoisDeCancelar);
+    QCOMPARE(observacao(), QStringLiteral("Faltou."));
+    std::size_t perguntas = 0;
+    for (const auto& mensagem : programa.interacao.mensagens)
+      perguntas += mensagem.texto == "Gravar as alterações?";
+    QCOMPARE(perguntas, std::size_t{3});
+  }
 };
 
 QTEST_MAIN(TestProcManual)

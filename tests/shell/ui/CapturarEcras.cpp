@@ -1,12 +1,13 @@
 // Renders the login page, the firm list, the processing page, an employee record and the
-// manual editor to PNG files, offscreen, over a fresh program folder, so that the look can be
-// checked without a display.
+// manual editor to PNG files, offscreen on a 1280×720 screen, over a fresh program folder, so
+// that the look can be checked without a display.
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <cstdio>
 
+#include "EcraDeTeste.h"
 #include "ProgramaAberto.h"
 #include "payroll/Processamento.h"
 #include "shell/ui/Aparencia.h"
@@ -28,6 +29,8 @@ bool Capturar(QWidget& janela, const QDir& pasta, const char* nome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A clerk's small screen: what does not fit it shows in the captures.
+  DefinirEcraDeTeste(1280, 720);
   QApplication aplicacao(argc, argv);
   AplicarAparencia(aplicacao);
   // Made absolute now: the program makes its own folder the working directory when it starts.
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
 
   ProgramaAberto programa;
   TForm1& janela = programa.janela();
-  janela.resize(1280, 800);
+  janela.resize(1280, 720);
   bool feito = Capturar(janela, pasta, "login");
   programa.Entrar(QStringLiteral("supervisor"));
   feito = Capturar(janela, pasta, "firmas") && feito;

@@ -73,11 +73,12 @@ class TestFirmas : public QObject {
     programa.Entrar(QStringLiteral("supervisor"));
     Tabela& firmas = programa.dm().TableFirmas;
 
-    // With only the test firm 999 the proposal is 000, which is refused with the warning sound.
+    // With only the test firm 999 the proposal is 001; 0 is refused, saying why.
     bool aceite = true;
-    QCOMPARE(NovaFirma(programa, {}, &aceite), QStringLiteral("000"));
+    QCOMPARE(NovaFirma(programa, QStringLiteral("0"), &aceite), QStringLiteral("001"));
     QVERIFY(!aceite);
-    QCOMPARE(programa.interacao.sons.size(), std::size_t{1});
+    QCOMPARE(programa.interacao.mensagens.back().texto,
+             std::string("O número da firma tem de ser um número de 001 a 999."));
     QCOMPARE(firmas.estado(), EstadoTabela::Navegar);
 
     InserirFirma(firmas, "001");
@@ -138,6 +139,65 @@ class TestFirmas : public QObject {
     // Opening the head office made the new firm the current one.
     QCOMPARE(programa.controlo<QLabel>("SpTBXLabelFirma")->text(),
              QStringLiteral("Kwanza Texteis"));
+  }
+
+  void aCruzDeFecharPerguntaSeGravaAFirma() {
+    ProgramaAberto programa;
+    programa.Entrar(QStringLiteral("supervisor"));
+    Tabela& firmas = programa.dm().TableFirmas;
+    QVERIFY(firmas.localizar("CODI", Valor("999")));
+    const std::string nome = firmas.texto("NOME");
+    bool depoisDeCancelar = false, depoisDeRecusa = false, depoisDeNao = true;
+    EsperaDeDialogo ficha([&](QWidget* dialogo) {
+      auto* campo = dialogo->findChild<QLineEdit*>(QStringLiteral("DBEditNOME"));
+      campo->selectAll();
+      QTest::keyClick(campo, Qt::Key_Delete);
+      programa.interacao.respostas = {mbCancelar};
+      dialogo->close();
+      depoisDeCancelar = dialogo->isVisible();
+      // A firm needs a name: the save is refused and the record stays open.
+      programa.interacao.respostas = {mbSim};
+      dialogo->close();
+      depoisDeRecusa = dialogo->isVisible();
+      programa.interacao.respostas = {mbNao};
+      dialogo->close();
+      depoisDeNao = dialogo->isVisible();
+    });
+    programa.controlo<QPushButton>("RzBitBtnEditarFirma")->click();
+    QVERIFY(ficha.abriu());
+    QVERIFY(depoisDeCancelar);
+    QVERIFY(depoisDeRecusa);
+    QVERIFY(!depoisDeNao);
+    std::vector<std::string> textos;
+    for (const auto& mensagem : programa.interacao.mensagens)
+      textos.push_back(mensagem.texto);
+    QCOMPARE(textos, (std::vector<std::string>{"Gravar as alterações?", "Gravar as alterações?",
+                                               "O campo 'Nome' tem de ter um valor",
+                                               "Gravar as alterações?"}));
+    firmas.refrescar();
+    QVERIFY(firmas.localizar("CODI", Valor("999")));
+    QCOMPARE(firmas.texto("NOME"), nome);
+    QCOMPARE(firmas.estado(), EstadoTabela::Navegar);
+  }
+
+  void umaFirmaNovaGravadaPelaCruzDeFechar() {
+    ProgramaAberto programa;
+    programa.Entrar(QStringLiteral("supervisor"));
+    std::optional<EsperaDeDialogo> ficha;
+    EsperaDeDialogo nova([&](QWidget* dialogo) {
+      ficha.emplace([&](QWidget* registo) {
+        QTest::keyClicks(registo->findChild<QLineEdit*>(QStringLiteral("DBEditNOME")),
+                         QStringLiteral("Kwanza Texteis"));
+        programa.interacao.respostas = {mbSim};
+        registo->close();
+      });
+      dialogo->findChild<QPushButton*>(QStringLiteral("RzBitBtnConfirmar"))->click();
+    });
+    programa.controlo<QPushButton>("RzBitBtnNovaFirma")->click();
+    QVERIFY(ficha && ficha->abriu());
+    QVERIFY(programa.dm().TableFirmas.localizar("CODI", Valor("001")));
+    QCOMPARE(programa.dm().TableFirmas.texto("NOME"), std::string("Kwanza Texteis"));
+    QVERIFY(fs::exists(programa.pasta() / "UserQvl/Firma001.abs"));
   }
 
   void soAtivasPosicionaNaFirmaSeguinte() {
