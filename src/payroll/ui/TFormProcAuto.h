@@ -16,5 +16,5 @@ class TFormProcAuto final : public DialogoDeProcessamento {
                                    const RegistoProcessamento& registo) override;
 
  private:
-  QDoubleSpinBox* diasAlim_;
+  CampoNumero* diasAlim_;
 };

@@ -4,8 +4,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "payroll/EdicaoMovimento.h"
+#include "shell/ui/CampoNumero.h"
 
 TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
     : DialogoDoEditor(editor, "FormProcManualEdit",
@@ -40,7 +40,7 @@ TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
 
   connect(descricao_, &QComboBox::currentIndexChanged, this, &TFormProcManualEdit::AbonoChanged);
   for (CampoNumero* campo : {quantidade_, valor_}) {
-    connect(campo, &QLineEdit::textEdited, this, &TFormProcManualEdit::QuanOuValoChanged);
+    connect(campo, &CampoNumero::valorAlterado, this, &TFormProcManualEdit::QuanOuValoChanged);
     connect(campo, &CampoNumero::saiu, this, [this] { MostrarFiguras(); });
   }
 }

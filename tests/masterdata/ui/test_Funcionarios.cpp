@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/ProgramaAberto.h"
 
@@ -138,9 +138,9 @@ class TestFuncionarios : public QObject {
             Em<QComboBox>(ficha, lista)->setCurrentIndex(0);
           }
           Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
-          QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text(), QStringLiteral("5,77 €"));
+          QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text(), QStringLiteral("5,77 Kz"));
           QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditVENC")->text(),
-                   QStringLiteral("1 000,00 €"));
+                   QStringLiteral("1 000,00 Kz"));
           Em<QPushButton>(ficha, "RzBitBtnGravar")->click();
         });
     QVERIFY(abertaAposRecusa);
@@ -174,12 +174,12 @@ class TestFuncionarios : public QObject {
       depoisDeCancelar = Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text();
       QCOMPARE(ficha->windowTitle(), QStringLiteral(" Ficha do Funcionário - Consulta de registo"));
     });
-    QCOMPARE(horaExistente, QStringLiteral("629,37 €"));
-    QCOMPARE(horaCalculada, QStringLiteral("5,77 €"));
+    QCOMPARE(horaExistente, QStringLiteral("629,37 Kz"));
+    QCOMPARE(horaCalculada, QStringLiteral("5,77 Kz"));
     QCOMPARE(titulo, QStringLiteral(" Ficha do Funcionário - Edição de registo"));
     QCOMPARE(gravar, QStringLiteral("&Gravar"));
     QVERIFY(cancelar);
-    QCOMPARE(depoisDeCancelar, QStringLiteral("629,37 €"));
+    QCOMPARE(depoisDeCancelar, QStringLiteral("629,37 Kz"));
     QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM func WHERE CODI = 4 AND HORA = 629.37"), 1);
   }
 

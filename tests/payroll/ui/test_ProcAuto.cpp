@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 
 #include "DialogosDeTeste.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/InteracaoQt.h"
 #include "shell/ui/ProgramaAberto.h"
 
@@ -156,8 +156,8 @@ class TestProcAuto : public QObject {
       terminarAntes = Em<QPushButton>(d, "RzBitBtnFechar")->isEnabled();
       // Nothing set yet: the end of the working date's month, the firm's days, everyone.
       QCOMPARE(Em<CampoData>(d, "DataProcEdit")->data(), FimDoMes(programa.id().DataTrabalho));
-      QCOMPARE(Em<QDoubleSpinBox>(d, "DiasVencEdit")->value(), 30.0);
-      QCOMPARE(Em<QDoubleSpinBox>(d, "DiasAlimEdit")->value(), 22.0);
+      QCOMPARE(*Em<CampoNumero>(d, "DiasVencEdit")->valor(), 30.0);
+      QCOMPARE(*Em<CampoNumero>(d, "DiasAlimEdit")->valor(), 22.0);
       QCOMPARE(Em<QSpinBox>(d, "FuncIniEdit")->value(), 1);
       QCOMPARE(Em<QSpinBox>(d, "FuncFimEdit")->value(), 9999);
 
@@ -205,7 +205,7 @@ class TestProcAuto : public QObject {
     // Cancelled: nothing changes, and the next showing starts afresh.
     EsperaDeDialogo cancelada([](QWidget* d) {
       Em<QPushButton>(d, "RzBitBtnContinuar")->click();
-      Em<QDoubleSpinBox>(d, "DiasAlimEdit")->setValue(18);
+      Em<CampoNumero>(d, "DiasAlimEdit")->definirValor(18);
       Em<QPushButton>(d, "RzBitBtnCancelar")->click();
     });
     programa.controlo<QPushButton>("RzBitBtnProcAuto")->click();
@@ -218,8 +218,8 @@ class TestProcAuto : public QObject {
     EsperaDeDialogo espera([&](QWidget* d) {
       Em<QPushButton>(d, "RzBitBtnContinuar")->click();
       proposta = Em<CampoData>(d, "DataProcEdit")->data();
-      diasAlimentacao = Em<QDoubleSpinBox>(d, "DiasAlimEdit")->value();
-      Em<QDoubleSpinBox>(d, "DiasAlimEdit")->setValue(18);
+      diasAlimentacao = *Em<CampoNumero>(d, "DiasAlimEdit")->valor();
+      Em<CampoNumero>(d, "DiasAlimEdit")->definirValor(18);
       Em<QPushButton>(d, "RzBitBtnProcessar")->click();
       Em<QPushButton>(d, "RzBitBtnFechar")->click();
     });
@@ -299,13 +299,13 @@ class TestProcAuto : public QObject {
         for (int i = 0; i < lista->count(); ++i)
           abonos << lista->itemText(i);
         codigoAntes = Em<QLineEdit>(d, "CodiEdit")->text();
-        diasPropostos = Em<QDoubleSpinBox>(d, "DiasVencEdit")->value();
+        diasPropostos = *Em<CampoNumero>(d, "DiasVencEdit")->valor();
         QCOMPARE(Em<CampoData>(d, "DataProcEdit")->data(), mensal);
 
         lista->setCurrentIndex(lista->findText(QStringLiteral("Subsídio de Natal")));
         QCOMPARE(Em<QLineEdit>(d, "CodiEdit")->text(), QStringLiteral("70"));
         Em<CampoData>(d, "DataProcEdit")->definirData(natal);
-        Em<QDoubleSpinBox>(d, "DiasVencEdit")->setValue(caso.dias);
+        Em<CampoNumero>(d, "DiasVencEdit")->definirValor(caso.dias);
         Em<QPushButton>(d, "RzBitBtnProcessar")->click();
         registo = Registo(d);
         Em<QPushButton>(d, "RzBitBtnFechar")->click();

@@ -126,7 +126,7 @@ class TestLogin : public QObject {
     // The user's name stays for a change of date.
     QCOMPARE(programa.controlo<QLineEdit>("RzUserName")->text(), QStringLiteral("supervisor"));
 
-    programa.controlo<CampoData>("RzDataTrab")->setDate(QDate(2012, 1, 31));
+    programa.controlo<CampoData>("RzDataTrab")->definirData(*Data::DeDiaMesAno(31, 1, 2012));
     programa.controlo<QPushButton>("ButtonLogin")->click();
     QCOMPARE(Pagina(programa), 20);
     QVERIFY(Visivel(programa, "MAIN_TOOLBAR"));
