@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLineEdit>
+
 #include "shell/Data.h"
 #include "shell/ui/CampoDigitado.h"
 

@@ -232,6 +232,33 @@ class TestProcAuto : public QObject {
     QCOMPARE(Abonos(programa, 1, data), (std::vector<Movimento>{{1, 30, 30, 900}}));
   }
 
+  // What is typed over the date and the days is what the run takes, a point read as the comma.
+  void aDataEOsDiasEscritosSaoOsDoProcessamento() {
+    ProgramaAberto programa;
+    Preparar(programa, D(28, 8, 2012));
+    QString diasMostrados;
+    EsperaDeDialogo espera([&](QWidget* d) {
+      Em<QPushButton>(d, "RzBitBtnContinuar")->click();
+      diasMostrados = Em<QLineEdit>(d, "DiasVencEdit")->text();
+      for (const auto& [campo, texto] :
+           {std::pair("DataProcEdit", "31/08/2012"), std::pair("DiasVencEdit", "30,5"),
+            std::pair("DiasAlimEdit", "21.5")}) {
+        auto* linha = Em<QLineEdit>(d, campo);
+        linha->setFocus();
+        linha->selectAll();
+        QTest::keyClicks(linha, QString::fromLatin1(texto));
+      }
+      Em<QPushButton>(d, "RzBitBtnProcessar")->click();
+      Em<QPushButton>(d, "RzBitBtnFechar")->click();
+    });
+    programa.controlo<QPushButton>("RzBitBtnProcAuto")->click();
+    QVERIFY(espera.abriu());
+    QCOMPARE(diasMostrados, QStringLiteral("30,0"));
+    QCOMPARE(Firma(programa).data("DAT_PROC"), D(31, 8, 2012));
+    QCOMPARE(Firma(programa).real("DIA_VENC"), 30.5);
+    QCOMPARE(Firma(programa).real("DIA_ALIM"), 21.5);
+  }
+
   void umaFalhaParaOProcessamentoEDizPorque() {
     ProgramaAberto programa;
     Preparar(programa);

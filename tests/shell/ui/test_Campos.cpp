@@ -34,18 +34,21 @@ class TestCampos : public QObject {
   CampoNumero* quantia_ = nullptr;
   QLineEdit* seguinte_ = nullptr;
 
-  std::vector<std::string> Mensagens() const {
-    std::vector<std::string> textos;
+  // The messages shown since the last call.
+  QStringList Mensagens() const {
+    QStringList textos;
     for (const auto& mensagem : programa_->interacao.mensagens)
-      textos.push_back(mensagem.texto);
+      textos << QString::fromStdString(mensagem.texto);
     programa_->interacao.mensagens.clear();
     return textos;
   }
 
-  // Types texto over what the field holds, as after a select-all, and leaves it with Tab.
+  // Selects what the field holds, types texto over it (nothing: deletes it) and leaves the
+  // field with Tab.
   static void EscreverESair(QLineEdit* campo, const QString& texto) {
     campo->setFocus();
     campo->selectAll();
+    if (texto.isEmpty()) QTest::keyClick(campo, Qt::Key_Delete);
     QTest::keyClicks(campo, texto);
     QTest::keyClick(campo, Qt::Key_Tab);
   }
@@ -119,9 +122,8 @@ class TestCampos : public QObject {
       QVERIFY(vistas.empty() || vistas.back() == D(28, 8, 2012));
       QCOMPARE(data_->data(), D(28, 8, 2012));
       QCOMPARE(data_->text(), QStringLiteral("28/08/2012"));
-      QCOMPARE(Mensagens(), std::vector<std::string>{caso.mensagem});
+      QCOMPARE(Mensagens(), QStringList{QString::fromUtf8(caso.mensagem)});
     }
-
   }
 
   void enterLeADataAntesDeSeguir() {
@@ -138,7 +140,7 @@ class TestCampos : public QObject {
     QTest::keyClick(data_, Qt::Key_Return);
     QCOMPARE(enter, 1);
     QCOMPARE(data_->data(), D(1, 2, 2012));
-    QCOMPARE(Mensagens(), std::vector<std::string>{"A data 30/02/2012 não existe."});
+    QCOMPARE(Mensagens(), QStringList{QStringLiteral("A data 30/02/2012 não existe.")});
     QCOMPARE(QApplication::focusWidget(), data_);
   }
 
@@ -150,7 +152,7 @@ class TestCampos : public QObject {
     QCOMPARE(grelha->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))->text(),
              QStringLiteral("agosto"));
     auto* dias = grelha->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-    QCOMPARE(dias->model()->index(0, 0).data().toString(), QStringLiteral("seg."));
+    QCOMPARE(dias->model()->index(0, 0).data().toString(), QStringLiteral("segunda"));
     // The six weeks of the month and the header row are all in sight.
     const int ultima = dias->model()->rowCount() - 1;
     QVERIFY(dias->rowViewportPosition(ultima) + dias->rowHeight(ultima) <=
@@ -207,8 +209,8 @@ class TestCampos : public QObject {
       EscreverESair(dias_, QString::fromLatin1(caso.texto));
       QCOMPARE(dias_->valor(), std::optional(caso.valor));
       QCOMPARE(dias_->text(), QString::fromLatin1(caso.mostrado));
-      const auto esperadas =
-          caso.mensagem ? std::vector<std::string>{caso.mensagem} : std::vector<std::string>{};
+      const QStringList esperadas =
+          caso.mensagem ? QStringList{QString::fromUtf8(caso.mensagem)} : QStringList{};
       QCOMPARE(Mensagens(), esperadas);
     }
   }

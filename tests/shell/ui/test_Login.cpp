@@ -135,6 +135,21 @@ class TestLogin : public QObject {
     QCOMPARE(programa.id().DataTrabalho, *Data::DeDiaMesAno(31, 1, 2012));
   }
 
+  // Typing over the whole date gives the date typed, and Enter still moves on.
+  void aDataEscritaPorCimaEAQueFica() {
+    ProgramaAberto programa;
+    auto* data = programa.controlo<CampoData>("RzDataTrab");
+    data->definirData(*Data::DeDiaMesAno(28, 8, 2012));
+    data->setFocus();
+    data->selectAll();
+    QTest::keyClicks(data, QStringLiteral("31/08/2012"));
+    QTest::keyClick(data, Qt::Key_Return);
+    QCOMPARE(programa.janela().focusWidget(), programa.controlo("ButtonLogin"));
+    programa.Entrar(QStringLiteral("supervisor"));
+    QCOMPARE(programa.id().DataTrabalho, *Data::DeDiaMesAno(31, 8, 2012));
+    QVERIFY(programa.interacao.mensagens.empty());
+  }
+
   void mudarDeUtilizadorLimpaNomeEChave() {
     ProgramaAberto programa;
     programa.EntrarNaFirma();
