@@ -41,8 +41,9 @@ CampoData::CampoData(QWidget* parent) : CampoDigitado(parent) {
   setMaxLength(10);
   setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"([\d/.\- ]*)")), this));
-  QAction* abrir =
-      addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  const QIcon icone = QIcon::fromTheme(QStringLiteral("x-office-calendar"),
+                                       style()->standardIcon(QStyle::SP_ArrowDown));
+  QAction* abrir = addAction(icone, QLineEdit::TrailingPosition);
   abrir->setToolTip(QStringLiteral("Calendário (F4)"));
   connect(abrir, &QAction::triggered, this, &CampoData::abrirCalendario);
 }
@@ -82,6 +83,7 @@ void CampoData::keyPressEvent(QKeyEvent* evento) {
 }
 
 void CampoData::abrirCalendario() {
+  if (isReadOnly() || !isEnabled()) return;
   if (!calendario_) CriarCalendario();
   const QDate dia = ParaQDate(data_.vazia() ? DataTrabalho() : data_);
   grelha_->setSelectedDate(dia);
