@@ -1,8 +1,33 @@
 #include "shell/ui/CampoDigitado.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "shell/Interacao.h"
+
+namespace {
+
+// A click elsewhere takes the focus before its press reaches the widget clicked; when leaving
+// the field brought up a refusal, the release went to the message, and the press delivered
+// after it would leave a button held down. This drops that press, and only that one: the
+// filter is gone once the click's event is handled.
+class DescartarClique final : public QObject {
+ public:
+  DescartarClique() {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, &QObject::deleteLater);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::MouseButtonPress) return false;
+    qApp->removeEventFilter(this);
+    return true;
+  }
+};
+
+}  // namespace
 
 CampoDigitado::CampoDigitado(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) { ler(texto); });
@@ -79,7 +104,7 @@ void CampoDigitado::focusOutEvent(QFocusEvent* evento) {
       !window()->isVisible()) {
     return;
   }
-  confirmar();
+  if (!confirmar() && motivo == Qt::MouseFocusReason) new DescartarClique;
   if (!hasFocus()) setText(apresentar(false));
   emit saiu();
 }

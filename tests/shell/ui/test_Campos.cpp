@@ -33,6 +33,7 @@ class TestCampos : public QObject {
   CampoNumero* dias_ = nullptr;
   CampoNumero* quantia_ = nullptr;
   QLineEdit* seguinte_ = nullptr;
+  QPushButton* botao_ = nullptr;
 
   // The messages shown since the last call.
   QStringList Mensagens() const {
@@ -65,9 +66,11 @@ class TestCampos : public QObject {
     dias_->definirLimites(0, 99, true);
     quantia_ = new CampoNumero(2, UnidadeMoeda(), dialogo_);
     seguinte_ = new QLineEdit(dialogo_);
+    botao_ = new QPushButton(QStringLiteral("&Processar"), dialogo_);
     auto* campos = new QFormLayout(dialogo_);
     for (QWidget* campo : {static_cast<QWidget*>(data_), static_cast<QWidget*>(dias_),
-                           static_cast<QWidget*>(quantia_), static_cast<QWidget*>(seguinte_)})
+                           static_cast<QWidget*>(quantia_), static_cast<QWidget*>(seguinte_),
+                           static_cast<QWidget*>(botao_)})
       campos->addRow(campo);
     dialogo_->show();
     QApplication::setActiveWindow(dialogo_);
@@ -213,6 +216,38 @@ class TestCampos : public QObject {
           caso.mensagem ? QStringList{QString::fromUtf8(caso.mensagem)} : QStringList{};
       QCOMPARE(Mensagens(), esperadas);
     }
+  }
+
+  // A click or an Alt shortcut that leaves a refused text does not act on the old value.
+  void umBotaoNaoAgeSobreUmValorRecusado() {
+    int cliques = 0;
+    connect(botao_, &QPushButton::clicked, this, [&cliques] { ++cliques; });
+    dias_->definirValor(22);
+    dias_->setFocus();
+    dias_->selectAll();
+    QTest::keyClicks(dias_, QStringLiteral("150"));
+    QTest::mouseClick(botao_, Qt::LeftButton);
+    QCOMPARE(cliques, 0);
+    QVERIFY(!botao_->isDown());
+    QCOMPARE(dias_->valor(), std::optional(22.0));
+    QCOMPARE(Mensagens(), QStringList{QStringLiteral("O valor tem de estar entre 0,0 e 99,0.")});
+
+    dias_->setFocus();
+    dias_->selectAll();
+    QTest::keyClicks(dias_, QStringLiteral("150"));
+    QTest::keyClick(dias_, Qt::Key_P, Qt::AltModifier);
+    // A shortcut that acts holds its button down at once, and clicks it a moment later.
+    QVERIFY(!botao_->isDown());
+    QCOMPARE(dias_->text(), QStringLiteral("22,0"));
+    QCOMPARE(Mensagens(), QStringList{QStringLiteral("O valor tem de estar entre 0,0 e 99,0.")});
+
+    dias_->selectAll();
+    QTest::keyClicks(dias_, QStringLiteral("30,5"));
+    QTest::keyClick(dias_, Qt::Key_P, Qt::AltModifier);
+    QVERIFY(botao_->isDown());
+    QTRY_COMPARE(cliques, 1);
+    QCOMPARE(dias_->valor(), std::optional(30.5));
+    QVERIFY(Mensagens().empty());
   }
 
   void aQuantiaMostraKwanzasEEscreveSemMilhares() {
