@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/CampoNumero.h"
 #include "storage/Tabela.h"
 
 namespace {
@@ -36,7 +36,7 @@ void LigacoesDaFicha::ligar(QLineEdit* campo, std::string coluna) {
 }
 
 void LigacoesDaFicha::ligar(CampoNumero* campo, std::string coluna) {
-  QObject::connect(campo, &QLineEdit::textEdited, campo, [this, campo, coluna] {
+  QObject::connect(campo, &CampoNumero::valorAlterado, campo, [this, campo, coluna] {
     const std::optional<double> valor = campo->valor();
     alterar(coluna, valor ? Valor(*valor) : Valor());
   });
@@ -47,7 +47,7 @@ void LigacoesDaFicha::ligar(CampoNumero* campo, std::string coluna) {
 }
 
 void LigacoesDaFicha::ligar(CampoData* campo, std::string coluna) {
-  QObject::connect(campo, &QDateEdit::dateChanged, campo,
+  QObject::connect(campo, &CampoData::dataAlterada, campo,
                    [this, campo, coluna] { alterar(coluna, Valor(campo->data())); });
   mostrar_.push_back([this, campo, coluna] { campo->definirData(tabela_.data(coluna)); });
 }

@@ -6,7 +6,7 @@
 
 #include "masterdata/AbonosAutomaticos.h"
 #include "masterdata/FichaFuncionario.h"
-#include "masterdata/ui/CampoNumero.h"
+#include "shell/ui/CampoNumero.h"
 #include "storage/TDM.h"
 
 TFormAbonoAutomatico::TFormAbonoAutomatico(QWidget& dono, TDM& dm)
@@ -14,7 +14,7 @@ TFormAbonoAutomatico::TFormAbonoAutomatico(QWidget& dono, TDM& dm)
       dm_(dm),
       codigo_(new QComboBox(this)),
       quantidade_(new CampoNumero(2, {}, this)),
-      valor_(new CampoNumero(2, QStringLiteral("€"), this)) {
+      valor_(new CampoNumero(2, UnidadeMoeda(), this)) {
   setObjectName(QStringLiteral("FormAbonoAutomatico"));
   codigo_->setObjectName(QStringLiteral("RzDBLookupComboBoxC_ABON"));
   quantidade_->setObjectName(QStringLiteral("RzDBNumericEditQUAN"));

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "masterdata/ui/TFormFichaFirmas.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Janelas.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Navegador.h"
 #include "storage/Tabela.h"
 
@@ -89,7 +89,7 @@ QWidget* TFormFichaFirmas::CriarFichaPrincipal() {
   principal.data("Data de processamento :", "DAT_PROC");
   principal.numero("Dias de vencimento :", "DIA_VENC", 1);
   principal.numero("Dias de alimentação :", "DIA_ALIM", 1);
-  principal.numero("Valor de uma diuturnidade :", "VAL_DIUT", 2, QStringLiteral("€"));
+  principal.numero("Valor de uma diuturnidade :", "VAL_DIUT", 2, UnidadeMoeda());
   principal.numero("Cessão de contratos (dias) :", "DIA_ANTE", 0);
   principal.numero("Número de pessoas ao serviço  na ultima semana de Outubro :", "NPES", 0);
   principal.numero("Ano de constituição da empresa :", "ANOC", 0);
@@ -132,9 +132,9 @@ QWidget* TFormFichaFirmas::CriarDadosComplementares() {
   outros.texto("Associação patronal (código e descrição) :", "INSC");
   outros.texto("Actividade principal (código e descrição) :", "PRIN");
   outros.texto("Natureza juridica (código e descrição) :", "JURI");
-  outros.numero("Volume de vendas :", "VEND", 2, QStringLiteral("€"));
+  outros.numero("Volume de vendas :", "VEND", 2, UnidadeMoeda());
   Campos capital(firma_, pagina);
-  capital.numero("Capital social :", "CAPI", 2, QStringLiteral("€"));
+  capital.numero("Capital social :", "CAPI", 2, UnidadeMoeda());
   capital.numero("Privado nacional :", "CAPI_N", 1, QStringLiteral("%"));
   capital.numero("Estrangeiro :", "CAPI_E", 1, QStringLiteral("%"));
   capital.numero("Público :", "CAPI_P", 1, QStringLiteral("%"));

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "masterdata/ui/TFormFichaFuncionarios.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/CampoNumero.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ QComboBox* TFormFichaFuncionarios::Escolha(const char* coluna, const QString& si
 }
 
 void TFormFichaFuncionarios::CriarCampos(QWidget* ficha) {
-  const QString euro = QStringLiteral("€");
+  const QString moeda = UnidadeMoeda();
   const QString porCento = QStringLiteral("%");
 
   auto* pessoais = new QGroupBox(ficha);
@@ -165,13 +165,13 @@ void TFormFichaFuncionarios::CriarCampos(QWidget* ficha) {
 
   auto* remuneracao = new QGroupBox(ficha);
   Disposicao r(remuneracao, 3);
-  vencimento_ = Numero("VENC", 2, euro);
+  vencimento_ = Numero("VENC", 2, moeda);
   r.acrescentar(QStringLiteral("&Vencimento Mensal :"), vencimento_);
-  r.acrescentar(QStringLiteral("Vencimento Médio :"), Numero("VMED", 2, euro));
-  r.acrescentar(QStringLiteral("Sub. Aliment. Diário :"), Numero("SUBA", 2, euro));
+  r.acrescentar(QStringLiteral("Vencimento Médio :"), Numero("VMED", 2, moeda));
+  r.acrescentar(QStringLiteral("Sub. Aliment. Diário :"), Numero("SUBA", 2, moeda));
   horas_ = Numero("HORS", 1);
   r.acrescentar(QStringLiteral("Horas por Semana :"), horas_);
-  r.acrescentar(QStringLiteral("Salário Hora :"), Numero("HORA", 2, euro));
+  r.acrescentar(QStringLiteral("Salário Hora :"), Numero("HORA", 2, moeda));
   r.acrescentar(QStringLiteral("Taxa Fixa de IRS :"), Numero("IRS", 2))
       ->setObjectName(QStringLiteral("RzLabelTaxFixIRS"));
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "masterdata/Funcionarios.h"
-#include "masterdata/ui/CampoNumero.h"
 #include "shell/Interacao.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
@@ -21,8 +21,8 @@ TFormNovoFuncionario::TFormNovoFuncionario(TForm1& principal)
       principal_(principal),
       numero_(new QSpinBox(this)),
       nome_(new QLineEdit(this)),
-      vencimento_(new CampoNumero(2, QStringLiteral("€"), this)),
-      alimentacao_(new CampoNumero(2, QStringLiteral("€"), this)) {
+      vencimento_(new CampoNumero(2, UnidadeMoeda(), this)),
+      alimentacao_(new CampoNumero(2, UnidadeMoeda(), this)) {
   setObjectName(QStringLiteral("FormNovoFuncionario"));
   setWindowTitle(QStringLiteral("Novo Funcionário"));
   QLabel* titulo = CriarTitulo(QStringLiteral("Ficheiro de Funcionários"), this);

@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 #include "masterdata/Abonos.h"
-#include "masterdata/ui/CampoNumero.h"
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
 #include "shell/ui/FechoDaFicha.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/Navegador.h"
 #include "shell/ui/TForm1.h"

@@ -1,6 +1,5 @@
 #include "payroll/ui/DialogoDeProcessamento.h"
 
-#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 
 #include "shell/Interacao.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
@@ -68,11 +68,10 @@ QString TextoDeAjuda(const QString& processamento, const QString& abertura,
          QStringLiteral("</p><p>") + destacar(conclusao) + QStringLiteral("</p>");
 }
 
-QDoubleSpinBox* CampoDias(const char* nome, double minimo, QWidget* parent) {
-  auto* campo = new QDoubleSpinBox(parent);
+CampoNumero* CampoDias(const char* nome, double minimo, QWidget* parent) {
+  auto* campo = new CampoNumero(1, {}, parent);
   campo->setObjectName(QString::fromLatin1(nome));
-  campo->setDecimals(1);
-  campo->setRange(minimo, 99);
+  campo->definirLimites(minimo, 99, true);
   return campo;
 }
 
@@ -149,7 +148,7 @@ void DialogoDeProcessamento::showEvent(QShowEvent* evento) {
 
 void DialogoDeProcessamento::MostrarPedido(const PedidoProcessamento& pedido) {
   data_->definirData(pedido.data);
-  diasVenc_->setValue(pedido.diasVencimento);
+  diasVenc_->definirValor(pedido.diasVencimento);
   funcIni_->setValue(pedido.desde);
   funcFim_->setValue(pedido.ate);
 }
@@ -157,7 +156,7 @@ void DialogoDeProcessamento::MostrarPedido(const PedidoProcessamento& pedido) {
 PedidoProcessamento DialogoDeProcessamento::LerPedido() const {
   PedidoProcessamento pedido;
   pedido.data = data_->data();
-  pedido.diasVencimento = diasVenc_->value();
+  pedido.diasVencimento = diasVenc_->valor().value_or(0);
   pedido.desde = funcIni_->value();
   pedido.ate = funcFim_->value();
   return pedido;

@@ -6,7 +6,7 @@
 #include "payroll/Processamento.h"
 
 class CampoData;
-class QDoubleSpinBox;
+class CampoNumero;
 class QFormLayout;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,7 +61,7 @@ class DialogoDeProcessamento : public QDialog {
   QTabWidget* paginas_;
   QTextEdit* ajuda_;
   CampoData* data_;
-  QDoubleSpinBox* diasVenc_;
+  CampoNumero* diasVenc_;
   QSpinBox* funcIni_;
   QSpinBox* funcFim_;
   QFormLayout* campos_;
@@ -78,4 +78,4 @@ class DialogoDeProcessamento : public QDialog {
 QString TextoDeAjuda(const QString& processamento, const QString& abertura,
                      const QString& conclusao);
 // A field of days: 0 or 1 to 99, one decimal shown.
-QDoubleSpinBox* CampoDias(const char* nome, double minimo, QWidget* parent);
+CampoNumero* CampoDias(const char* nome, double minimo, QWidget* parent);

@@ -1,9 +1,9 @@
 #include "payroll/ui/TFormProcAuto.h"
 
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 
 #include "shell/TID.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/TForm1.h"
 
 namespace {
@@ -32,11 +32,11 @@ void TFormProcAuto::FormShow() {
   const PedidoProcessamento pedido =
       PedidoAutomaticoPorOmissao(principal_.DM, principal_.Estado, principal_.Id.DataTrabalho);
   MostrarPedido(pedido);
-  diasAlim_->setValue(pedido.diasAlimentacao);
+  diasAlim_->definirValor(pedido.diasAlimentacao);
 }
 
 void TFormProcAuto::CompletarPedido(PedidoProcessamento& pedido) const {
-  pedido.diasAlimentacao = diasAlim_->value();
+  pedido.diasAlimentacao = diasAlim_->valor().value_or(0);
 }
 
 std::string TFormProcAuto::Recusa(const PedidoProcessamento& pedido) const {

@@ -19,5 +19,5 @@ class TFormProcAuto final : public DialogoDeProcessamento {
                                    const EsperaPelaFirma& aoEsperar) override;
 
  private:
-  QDoubleSpinBox* diasAlim_;
+  CampoNumero* diasAlim_;
 };

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "payroll/EditorManual.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Janelas.h"
 
 namespace {

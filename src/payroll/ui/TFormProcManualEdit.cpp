@@ -4,9 +4,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "payroll/EdicaoMovimento.h"
 #include "shell/ui/Janelas.h"
+#include "shell/ui/CampoNumero.h"
 
 TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
     : DialogoDoEditor(editor, "FormProcManualEdit",
@@ -39,7 +39,7 @@ TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
 
   connect(descricao_, &QComboBox::currentIndexChanged, this, &TFormProcManualEdit::AbonoChanged);
   for (CampoNumero* campo : {quantidade_, valor_}) {
-    connect(campo, &QLineEdit::textEdited, this, &TFormProcManualEdit::QuanOuValoChanged);
+    connect(campo, &CampoNumero::valorAlterado, this, &TFormProcManualEdit::QuanOuValoChanged);
     connect(campo, &CampoNumero::saiu, this, [this] { MostrarFiguras(); });
   }
 }

@@ -16,6 +16,8 @@
 #include "storage/TDM.h"
 
 void TForm1::BtnLoginClick() {
+  // A date typed and not yet left is read (or refused) before anyone logs in on it.
+  if (!paginaLogin_->data()->confirmar()) return;
   const std::string nome = paginaLogin_->nome()->text().toStdString();
   const std::string chave = paginaLogin_->chave()->text().toStdString();
   switch (IniciarSessao(DM, Id, nome, chave)) {

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "masterdata/Abonos.h"
-#include "masterdata/ui/CampoNumero.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/ProgramaAberto.h"
 

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "masterdata/ui/CampoNumero.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/ProgramaAberto.h"
 
@@ -143,9 +143,9 @@ class TestFuncionarios : public QObject {
           recusa = QString::fromStdString(programa.interacao.mensagens.back().texto);
           PreencherObrigatorios(ficha);
           Escrever(ficha, "RzDBNumericEditHORS", QStringLiteral("40"));
-          QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text(), QStringLiteral("5,77 €"));
+          QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditHORA")->text(), QStringLiteral("5,77 Kz"));
           QCOMPARE(Em<QLineEdit>(ficha, "RzDBNumericEditVENC")->text(),
-                   QStringLiteral("1 000,00 €"));
+                   QStringLiteral("1 000,00 Kz"));
           Em<QPushButton>(ficha, "RzBitBtnGravar")->click();
         });
     QVERIFY(abertaAposRecusa);
@@ -188,7 +188,7 @@ class TestFuncionarios : public QObject {
     QCOMPARE(titulo, QStringLiteral(" Ficha do Funcionário - Edição de registo"));
     QCOMPARE(gravar, QStringLiteral("&Gravar"));
     QVERIFY(cancelar);
-    QVERIFY(depoisDeCancelar.startsWith(QStringLiteral("629,37")));
+    QCOMPARE(depoisDeCancelar, QStringLiteral("629,37 Kz"));
     QCOMPARE(Contar(programa, "SELECT COUNT(*) FROM func WHERE CODI = 4 AND HORA = 629.37"), 1);
   }
 

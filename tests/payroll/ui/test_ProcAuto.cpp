@@ -1,5 +1,4 @@
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +12,7 @@
 
 #include "DialogosDeTeste.h"
 #include "shell/ui/CampoData.h"
+#include "shell/ui/CampoNumero.h"
 #include "shell/ui/InteracaoQt.h"
 #include "shell/ui/ProgramaAberto.h"
 
@@ -156,8 +156,8 @@ class TestProcAuto : public QObject {
       terminarAntes = Em<QPushButton>(d, "RzBitBtnFechar")->isEnabled();
       // Nothing set yet: the end of the working date's month, the firm's days, everyone.
       QCOMPARE(Em<CampoData>(d, "DataProcEdit")->data(), FimDoMes(programa.id().DataTrabalho));
-      QCOMPARE(Em<QDoubleSpinBox>(d, "DiasVencEdit")->value(), 30.0);
-      QCOMPARE(Em<QDoubleSpinBox>(d, "DiasAlimEdit")->value(), 22.0);
+      QCOMPARE(*Em<CampoNumero>(d, "DiasVencEdit")->valor(), 30.0);
+      QCOMPARE(*Em<CampoNumero>(d, "DiasAlimEdit")->valor(), 22.0);
       QCOMPARE(Em<QSpinBox>(d, "FuncIniEdit")->value(), 1);
       QCOMPARE(Em<QSpinBox>(d, "FuncFimEdit")->value(), 9999);
 
@@ -205,7 +205,7 @@ class TestProcAuto : public QObject {
     // Cancelled: nothing changes, and the next showing starts afresh.
     EsperaDeDialogo cancelada([](QWidget* d) {
       Em<QPushButton>(d, "RzBitBtnContinuar")->click();
-      Em<QDoubleSpinBox>(d, "DiasAlimEdit")->setValue(18);
+      Em<CampoNumero>(d, "DiasAlimEdit")->definirValor(18);
       Em<QPushButton>(d, "RzBitBtnCancelar")->click();
     });
     programa.controlo<QPushButton>("RzBitBtnProcAuto")->click();
@@ -218,8 +218,8 @@ class TestProcAuto : public QObject {
     EsperaDeDialogo espera([&](QWidget* d) {
       Em<QPushButton>(d, "RzBitBtnContinuar")->click();
       proposta = Em<CampoData>(d, "DataProcEdit")->data();
-      diasAlimentacao = Em<QDoubleSpinBox>(d, "DiasAlimEdit")->value();
-      Em<QDoubleSpinBox>(d, "DiasAlimEdit")->setValue(18);
+      diasAlimentacao = *Em<CampoNumero>(d, "DiasAlimEdit")->valor();
+      Em<CampoNumero>(d, "DiasAlimEdit")->definirValor(18);
       Em<QPushButton>(d, "RzBitBtnProcessar")->click();
       Em<QPushButton>(d, "RzBitBtnFechar")->click();
     });
@@ -230,6 +230,33 @@ class TestProcAuto : public QObject {
     QCOMPARE(Firma(programa).real("DIA_VENC"), 30.0);
     QCOMPARE(Firma(programa).data("DAT_PROC"), data);
     QCOMPARE(Abonos(programa, 1, data), (std::vector<Movimento>{{1, 30, 30, 900}}));
+  }
+
+  // What is typed over the date and the days is what the run takes, a point read as the comma.
+  void aDataEOsDiasEscritosSaoOsDoProcessamento() {
+    ProgramaAberto programa;
+    Preparar(programa, D(28, 8, 2012));
+    QString diasMostrados;
+    EsperaDeDialogo espera([&](QWidget* d) {
+      Em<QPushButton>(d, "RzBitBtnContinuar")->click();
+      diasMostrados = Em<QLineEdit>(d, "DiasVencEdit")->text();
+      for (const auto& [campo, texto] :
+           {std::pair("DataProcEdit", "31/08/2012"), std::pair("DiasVencEdit", "30,5"),
+            std::pair("DiasAlimEdit", "21.5")}) {
+        auto* linha = Em<QLineEdit>(d, campo);
+        linha->setFocus();
+        linha->selectAll();
+        QTest::keyClicks(linha, QString::fromLatin1(texto));
+      }
+      Em<QPushButton>(d, "RzBitBtnProcessar")->click();
+      Em<QPushButton>(d, "RzBitBtnFechar")->click();
+    });
+    programa.controlo<QPushButton>("RzBitBtnProcAuto")->click();
+    QVERIFY(espera.abriu());
+    QCOMPARE(diasMostrados, QStringLiteral("30,0"));
+    QCOMPARE(Firma(programa).data("DAT_PROC"), D(31, 8, 2012));
+    QCOMPARE(Firma(programa).real("DIA_VENC"), 30.5);
+    QCOMPARE(Firma(programa).real("DIA_ALIM"), 21.5);
   }
 
   void umaFalhaParaOProcessamentoEDizPorque() {
@@ -299,13 +326,13 @@ class TestProcAuto : public QObject {
         for (int i = 0; i < lista->count(); ++i)
           abonos << lista->itemText(i);
         codigoAntes = Em<QLineEdit>(d, "CodiEdit")->text();
-        diasPropostos = Em<QDoubleSpinBox>(d, "DiasVencEdit")->value();
+        diasPropostos = *Em<CampoNumero>(d, "DiasVencEdit")->valor();
         QCOMPARE(Em<CampoData>(d, "DataProcEdit")->data(), mensal);
 
         lista->setCurrentIndex(lista->findText(QStringLiteral("Subsídio de Natal")));
         QCOMPARE(Em<QLineEdit>(d, "CodiEdit")->text(), QStringLiteral("70"));
         Em<CampoData>(d, "DataProcEdit")->definirData(natal);
-        Em<QDoubleSpinBox>(d, "DiasVencEdit")->setValue(caso.dias);
+        Em<CampoNumero>(d, "DiasVencEdit")->definirValor(caso.dias);
         Em<QPushButton>(d, "RzBitBtnProcessar")->click();
         registo = Registo(d);
         Em<QPushButton>(d, "RzBitBtnFechar")->click();

@@ -1,6 +1,6 @@
-// Renders the login page, the firm list, the processing page, an employee record and the
-// manual editor to PNG files, offscreen on a 1280×720 screen, over a fresh program folder, so
-// that the look can be checked without a display.
+// Renders the login page and its date field's calendar, the firm list, the processing page, an
+// employee record and the manual editor to PNG files, offscreen on a 1280×720 screen, over a
+// fresh program folder, so that the look can be checked without a display.
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "ProgramaAberto.h"
 #include "payroll/Processamento.h"
 #include "shell/ui/Aparencia.h"
+#include "shell/ui/CampoData.h"
 #include "shell/ui/Grelha.h"
 
 namespace {
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
   TForm1& janela = programa.janela();
   janela.resize(1280, 720);
   bool feito = Capturar(janela, pasta, "login");
+  {
+    // The calendar of the login page's date field, open on the working date.
+    auto* data = programa.controlo<CampoData>("RzDataTrab");
+    data->abrirCalendario();
+    feito = Capturar(*data->calendario(), pasta, "calendario") && feito;
+    data->calendario()->hide();
+  }
   programa.Entrar(QStringLiteral("supervisor"));
   feito = Capturar(janela, pasta, "firmas") && feito;
   {

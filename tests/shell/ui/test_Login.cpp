@@ -126,13 +126,28 @@ class TestLogin : public QObject {
     // The user's name stays for a change of date.
     QCOMPARE(programa.controlo<QLineEdit>("RzUserName")->text(), QStringLiteral("supervisor"));
 
-    programa.controlo<CampoData>("RzDataTrab")->setDate(QDate(2012, 1, 31));
+    programa.controlo<CampoData>("RzDataTrab")->definirData(*Data::DeDiaMesAno(31, 1, 2012));
     programa.controlo<QPushButton>("ButtonLogin")->click();
     QCOMPARE(Pagina(programa), 20);
     QVERIFY(Visivel(programa, "MAIN_TOOLBAR"));
     QVERIFY(Visivel(programa, "MAIN_DockPanel"));
     QCOMPARE(programa.controlo<QToolButton>("SpStatusData")->text(), QStringLiteral("31/01/2012"));
     QCOMPARE(programa.id().DataTrabalho, *Data::DeDiaMesAno(31, 1, 2012));
+  }
+
+  // Typing over the whole date gives the date typed, and Enter still moves on.
+  void aDataEscritaPorCimaEAQueFica() {
+    ProgramaAberto programa;
+    auto* data = programa.controlo<CampoData>("RzDataTrab");
+    data->definirData(*Data::DeDiaMesAno(28, 8, 2012));
+    data->setFocus();
+    data->selectAll();
+    QTest::keyClicks(data, QStringLiteral("31/08/2012"));
+    QTest::keyClick(data, Qt::Key_Return);
+    QCOMPARE(programa.janela().focusWidget(), programa.controlo("ButtonLogin"));
+    programa.Entrar(QStringLiteral("supervisor"));
+    QCOMPARE(programa.id().DataTrabalho, *Data::DeDiaMesAno(31, 8, 2012));
+    QVERIFY(programa.interacao.mensagens.empty());
   }
 
   void mudarDeUtilizadorLimpaNomeEChave() {
