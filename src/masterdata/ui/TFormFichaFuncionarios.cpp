@@ -16,7 +16,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "masterdata/AbonosAutomaticos.h"
 #include "masterdata/FichaFuncionario.h"
@@ -25,8 +24,8 @@
 #include "masterdata/ui/TFormPeriodoFerias.h"
 #include "shell/Interacao.h"
 #include "shell/LegendasAngola.h"
-#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/CampoNumero.h"
+#include "shell/ui/FechoDaFicha.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/Navegador.h"
@@ -121,16 +120,11 @@ void TFormFichaFuncionarios::showEvent(QShowEvent* evento) {
 }
 
 // As large as the fields and pages ask (and wide enough for the lists' texts), within the
-// screen the window opens on, and placed over the main window without leaving that screen.
+// screen the window opens on, and placed over the main window.
 void TFormFichaFuncionarios::AjustarAoEcra() {
   constexpr int LarguraDasListas = 980;
   const QRect livre = screen()->availableGeometry();
-  QSize moldura = frameGeometry().size() - size();
-  // The window manager frames the window only once it is shown the first time.
-  if (moldura.isNull()) {
-    const int borda = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    moldura = QSize(2 * borda, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * borda);
-  }
+  const QSize moldura = QSize(0, 0).grownBy(MolduraDe(*this));
   const QMargins margens = layout()->contentsMargins();
   const QSize resto(margens.left() + margens.right(),
                     sizeHint().height() - rolagem_->sizeHint().height());
@@ -138,19 +132,15 @@ void TFormFichaFuncionarios::AjustarAoEcra() {
                         QSize(rolagem_->verticalScrollBar()->sizeHint().width(), 0);
   resize(inteiro.boundedTo(livre.size() - moldura - resto) + resto);
   CentrarJanela(*this, principal_);
-  const QRect janela = frameGeometry();
-  move(std::clamp(janela.left(), livre.left(),
-                  std::max(livre.left(), livre.right() - janela.width() + 1)),
-       std::clamp(janela.top(), livre.top(),
-                  std::max(livre.top(), livre.bottom() - janela.height() + 1)));
 }
 
 void TFormFichaFuncionarios::FormShow() {
-  AjustarAoEcra();
   barraEstado_->clearMessage();
   CarregarListas();
   paginas_->setCurrentIndex(0);
   MostrarRegisto();
+  // Once the record shows: the texts of its lists and fields decide how wide the window is.
+  AjustarAoEcra();
   const bool novo = funcionarios_.estado() == EstadoTabela::Inserir;
   navegador_->setVisible(!novo);
   if (novo) {

@@ -69,8 +69,18 @@ void AplicarAoGrupo(GrupoRadioLateral& grupo, const LegendaAngola& legenda) {
   }
 }
 
-// The frame the window system draws around a window. Until it has framed the window once the
-// frame is unknown (frame and window are the same): it will be the frame its owner wears.
+// A window placed over its owner stays whole on the owner's screen.
+Ponto DentroDoEcra(Ponto p, QSize tamanho, const QWidget& dono) {
+  const QScreen* ecra = dono.screen();
+  if (!ecra) return p;
+  const QRect area = ecra->availableGeometry();
+  p.x = std::max(area.left(), std::min(p.x, area.right() + 1 - tamanho.width()));
+  p.y = std::max(area.top(), std::min(p.y, area.bottom() + 1 - tamanho.height()));
+  return p;
+}
+
+}  // namespace
+
 QMargins MolduraDe(const QWidget& janela) {
   if (janela.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
   for (const QWidget* w = &janela; w;
@@ -83,18 +93,6 @@ QMargins MolduraDe(const QWidget& janela) {
   }
   return {};
 }
-
-// A window placed over its owner stays whole on the owner's screen.
-Ponto DentroDoEcra(Ponto p, QSize tamanho, const QWidget& dono) {
-  const QScreen* ecra = dono.screen();
-  if (!ecra) return p;
-  const QRect area = ecra->availableGeometry();
-  p.x = std::max(area.left(), std::min(p.x, area.right() + 1 - tamanho.width()));
-  p.y = std::max(area.top(), std::min(p.y, area.bottom() + 1 - tamanho.height()));
-  return p;
-}
-
-}  // namespace
 
 void CentrarJanela(QWidget& janela, const QWidget& dono, bool ajustar, int deslocamento) {
   const QRect r = dono.frameGeometry();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,9 @@ class QPushButton;
 class QString;
 class QWidget;
 
+// The frame the window system draws around a window. Until it has framed the window once the
+// frame is unknown (frame and window are the same): it will be the frame its owner wears.
+QMargins MolduraDe(const QWidget& janela);
 // Places a dialog over its owner (usually the main window): centred, and with ajustar a little
 // lower and, over the main window with its side menu, over the page rather than the menu; in
 // the same place at every opening, and whole on the screen.

@@ -361,6 +361,30 @@ class TestProcAuto : public QObject {
     }
   }
 
+  void oIntervaloInvertidoERecusadoSemGravarNada() {
+    ProgramaAberto programa;
+    Preparar(programa);
+    const Data data = D(31, 8, 2012);
+    QString pagina;
+    EsperaDeDialogo espera([&](QWidget* d) {
+      Em<QPushButton>(d, "RzBitBtnContinuar")->click();
+      Em<CampoData>(d, "DataProcEdit")->definirData(data);
+      Em<QSpinBox>(d, "FuncIniEdit")->setValue(20);
+      Em<QSpinBox>(d, "FuncFimEdit")->setValue(5);
+      Em<QPushButton>(d, "RzBitBtnProcessar")->click();
+      pagina = PaginaActual(d);
+      Em<QPushButton>(d, "RzBitBtnCancelar")->click();
+    });
+    programa.controlo<QPushButton>("RzBitBtnProcAuto")->click();
+    QVERIFY(espera.abriu());
+    QCOMPARE(pagina, QStringLiteral("TabSheetDados"));
+    QCOMPARE(programa.interacao.mensagens.size(), std::size_t{1});
+    QCOMPARE(programa.interacao.mensagens[0].texto,
+             std::string("O primeiro funcionário (20) não pode ser maior do que o último (5)."));
+    QCOMPARE(Firma(programa).data("DAT_PROC"), Data());
+    QVERIFY(programa.janela().Estado.DataProcessamento != data);
+  }
+
   void oEspecialPerguntaAntesDeApagarOuSubstituir() {
     ProgramaAberto programa;
     const Data data = D(31, 8, 2012);

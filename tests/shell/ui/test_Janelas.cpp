@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
@@ -14,11 +13,11 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <vector>
 
+#include "EcraDeTeste.h"
 #include "ProgramaAberto.h"
 #include "payroll/ui/TFormProcAuto22A.h"
 #include "shell/Paginas.h"
@@ -290,23 +289,8 @@ class TestJanelas : public QObject {
 
 // The offscreen screen is made 1280×720, a small laptop's.
 int main(int argc, char** argv) {
-  QTemporaryDir pasta;
-  const QString configuracao = pasta.filePath(QStringLiteral("ecra.json"));
-  QFile ficheiro(configuracao);
-  if (!ficheiro.open(QIODevice::WriteOnly)) return 1;
-  ficheiro.write(QStringLiteral(R"({"screens": [{"name": "Portatil", "x": 0, "y": 0,
-      "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                     .arg(LarguraDoEcra)
-                     .arg(AlturaDoEcra)
-                     .toUtf8());
-  ficheiro.close();
-  const QByteArray plataforma = "offscreen:configfile=" + configuracao.toLocal8Bit();
-  std::vector<char*> argumentos(argv, argv + argc);
-  char opcao[] = "-platform";
-  argumentos.push_back(opcao);
-  argumentos.push_back(const_cast<char*>(plataforma.constData()));
-  int n = static_cast<int>(argumentos.size());
-  QApplication aplicacao(n, argumentos.data());
+  DefinirEcraDeTeste(LarguraDoEcra, AlturaDoEcra);
+  QApplication aplicacao(argc, argv);
   TestJanelas teste;
   return QTest::qExec(&teste, argc, argv);
 }
