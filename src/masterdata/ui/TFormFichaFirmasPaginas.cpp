@@ -11,8 +11,8 @@
 
 #include "masterdata/ui/TFormFichaFirmas.h"
 #include "shell/ui/CampoData.h"
-#include "shell/ui/Janelas.h"
 #include "shell/ui/CampoNumero.h"
+#include "shell/ui/Janelas.h"
 #include "shell/ui/Navegador.h"
 #include "storage/Tabela.h"
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "payroll/EdicaoMovimento.h"
-#include "shell/ui/Janelas.h"
 #include "shell/ui/CampoNumero.h"
+#include "shell/ui/Janelas.h"
 
 TFormProcManualEdit::TFormProcManualEdit(QWidget* editor)
     : DialogoDoEditor(editor, "FormProcManualEdit",
