@@ -136,8 +136,7 @@ int Executar(const LinhaDeComando& linha, bool especial) {
   pedido.ate = opcoes.ate.value_or(pedido.ate);
 
   // The firm's own days stand in for the options left out; they are checked like the options.
-  std::string recusa = RecusaDoPedido(pedido, !especial);
-  if (recusa.empty() && especial) recusa = RecusaDoAbonoEspecial(dm, opcoes.abono);
+  std::string recusa = RecusaDoProcessamento(dm, pedido, !especial, opcoes.abono);
   if (recusa.empty() && !opcoes.substituir) {
     if (const int existentes = FuncionariosComProcessamento(dm, pedido); existentes > 0) {
       recusa = "a data " + pedido.data.texto() + " já tem processamentos de " +

@@ -267,13 +267,52 @@ class Corrida {
   bool firmaActualizada_ = false;
 };
 
+// The date, the days and the range of employees.
+std::string RecusaDoPedido(const PedidoProcessamento& pedido, bool automatico) {
+  static const Data primeira = *Data::DeDiaMesAno(1, 1, 1900);
+  static const Data ultima = *Data::DeDiaMesAno(31, 12, 2099);
+  if (pedido.data < primeira || pedido.data > ultima) {
+    return "A data do processamento tem de estar entre 01/01/1900 e 31/12/2099.";
+  }
+  const auto dias = [](double valor, double minimo) {
+    return std::isfinite(valor) && valor >= minimo && valor <= 99;
+  };
+  if (!dias(pedido.diasVencimento, 1)) return "Os dias de vencimento têm de estar entre 1 e 99.";
+  if (automatico && !dias(pedido.diasAlimentacao, 0)) {
+    return "Os dias de alimentação têm de estar entre 0 e 99.";
+  }
+  const auto numero = [](int codigo) { return codigo >= 1 && codigo <= 9999; };
+  if (!numero(pedido.desde) || !numero(pedido.ate)) {
+    return "Os números dos funcionários têm de estar entre 1 e 9999.";
+  }
+  if (pedido.desde > pedido.ate) {
+    return "O primeiro funcionário (" + std::to_string(pedido.desde) +
+           ") não pode ser maior do que o último (" + std::to_string(pedido.ate) + ").";
+  }
+  return {};
+}
+
+// A code the special run offers: of kind "A", in abon; or none.
+std::string RecusaDoAbonoEspecial(TDM& dm, int codigo) {
+  if (codigo == 0) return {};
+  Instrucao leitura = dm.DatabaseComum.preparar("SELECT upper(C_TIPO) FROM abon WHERE CODI = ?");
+  leitura.ligar(1, Valor(codigo));
+  if (!leitura.passo()) return "O abono " + std::to_string(codigo) + " não existe.";
+  const std::string tipo = leitura.coluna(0).comoTexto();
+  if (tipo != "A") {
+    return "O código " + std::to_string(codigo) + " é do tipo \"" + tipo +
+           "\": o processamento especial só processa abonos (tipo \"A\").";
+  }
+  return {};
+}
+
 ResultadoProcessamento Processar(TDM& dm, EstadoPrincipal& estado,
                                  const PedidoProcessamento& pedido, bool automatico, int codigo,
                                  const RegistoProcessamento& registo,
                                  const EsperaPelaFirma& aoEsperar) {
-  std::string recusa = RecusaDoPedido(pedido, automatico);
-  if (recusa.empty() && !automatico) recusa = RecusaDoAbonoEspecial(dm, codigo);
-  if (!recusa.empty()) return {0, {ebValidacao, recusa}};
+  if (std::string recusa = RecusaDoProcessamento(dm, pedido, automatico, codigo); !recusa.empty()) {
+    return {0, {ebValidacao, recusa}};
+  }
   if (!dm.FirmaAberta()) return {0, {ebOutro, "Não há nenhuma firma aberta."}};
   return Corrida(dm, estado, pedido, automatico, codigo, registo).Executar(aoEsperar);
 }
@@ -312,41 +351,10 @@ std::vector<std::pair<int, std::string>> AbonosDoProcessamentoEspecial(TDM& dm) 
   return abonos;
 }
 
-std::string RecusaDoPedido(const PedidoProcessamento& pedido, bool automatico) {
-  static const Data primeira = *Data::DeDiaMesAno(1, 1, 1900);
-  static const Data ultima = *Data::DeDiaMesAno(31, 12, 2099);
-  if (pedido.data < primeira || pedido.data > ultima) {
-    return "A data do processamento tem de estar entre 01/01/1900 e 31/12/2099.";
-  }
-  const auto dias = [](double valor, double minimo) {
-    return std::isfinite(valor) && valor >= minimo && valor <= 99;
-  };
-  if (!dias(pedido.diasVencimento, 1)) return "Os dias de vencimento têm de estar entre 1 e 99.";
-  if (automatico && !dias(pedido.diasAlimentacao, 0)) {
-    return "Os dias de alimentação têm de estar entre 0 e 99.";
-  }
-  const auto numero = [](int codigo) { return codigo >= 1 && codigo <= 9999; };
-  if (!numero(pedido.desde) || !numero(pedido.ate)) {
-    return "Os números dos funcionários têm de estar entre 1 e 9999.";
-  }
-  if (pedido.desde > pedido.ate) {
-    return "O primeiro funcionário (" + std::to_string(pedido.desde) +
-           ") não pode ser maior do que o último (" + std::to_string(pedido.ate) + ").";
-  }
-  return {};
-}
-
-std::string RecusaDoAbonoEspecial(TDM& dm, int codigo) {
-  if (codigo == 0) return {};
-  Instrucao leitura = dm.DatabaseComum.preparar("SELECT upper(C_TIPO) FROM abon WHERE CODI = ?");
-  leitura.ligar(1, Valor(codigo));
-  if (!leitura.passo()) return "O abono " + std::to_string(codigo) + " não existe.";
-  const std::string tipo = leitura.coluna(0).comoTexto();
-  if (tipo != "A") {
-    return "O código " + std::to_string(codigo) + " é do tipo \"" + tipo +
-           "\": o processamento especial só processa abonos (tipo \"A\").";
-  }
-  return {};
+std::string RecusaDoProcessamento(TDM& dm, const PedidoProcessamento& pedido, bool automatico,
+                                  int codigo) {
+  const std::string recusa = RecusaDoPedido(pedido, automatico);
+  return recusa.empty() && !automatico ? RecusaDoAbonoEspecial(dm, codigo) : recusa;
 }
 
 int FuncionariosComProcessamento(TDM& dm, const PedidoProcessamento& pedido) {

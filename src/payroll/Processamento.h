@@ -46,17 +46,16 @@ PedidoProcessamento PedidoEspecialPorOmissao(TDM& dm, const EstadoPrincipal& est
 // The codes the special run offers: those of kind "A", in code order (code, description).
 std::vector<std::pair<int, std::string>> AbonosDoProcessamentoEspecial(TDM& dm);
 
-// Why a run cannot take this request (a date outside 1900–2099, days or employee numbers out
-// of range or not numbers, a reversed range); empty when it can.
-std::string RecusaDoPedido(const PedidoProcessamento& pedido, bool automatico);
-// Why the special run cannot take this code (one it does not offer); empty when it can. 0, no
-// code, is accepted: the run then only deletes.
-std::string RecusaDoAbonoEspecial(TDM& dm, int codigo);
+// Why a run cannot take this request, empty when it can: a date outside 1900–2099, days or
+// employee numbers out of range or not numbers, a reversed range, or for the special run a code
+// it does not offer (0, no code, is accepted: the run then only deletes).
+std::string RecusaDoProcessamento(TDM& dm, const PedidoProcessamento& pedido, bool automatico,
+                                  int codigo = 0);
 // How many employees the run would take part whose processing of the date exists: those it
 // deletes or replaces.
 int FuncionariosComProcessamento(TDM& dm, const PedidoProcessamento& pedido);
 
-// The runs refuse what RecusaDoPedido and RecusaDoAbonoEspecial refuse (error ebValidacao)
+// The runs refuse what RecusaDoProcessamento refuses (error ebValidacao)
 // before anything is written. The firm's processing date (and, for the automatic run, its days)
 // are written once the run has stored its first employees.
 ResultadoProcessamento ProcessamentoAutomatico(TDM& dm, EstadoPrincipal& estado,

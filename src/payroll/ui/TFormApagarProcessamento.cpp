@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "shell/Interacao.h"
@@ -28,8 +27,6 @@ TFormApagarProcessamento::TFormApagarProcessamento(QWidget* principal)
   cancelar_->setObjectName(QStringLiteral("RzBitBtnCancelar"));
   apagar_->setObjectName(QStringLiteral("RzBitBtnApagar"));
 
-  auto* icone = new QLabel(this);
-  icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
   auto* pergunta = new QLabel(QStringLiteral("Deseja apagar este processamento ?"), this);
   QFont negrito = pergunta->font();
   negrito.setBold(true);
@@ -44,17 +41,8 @@ TFormApagarProcessamento::TFormApagarProcessamento(QWidget* principal)
   textos->addWidget(pergunta);
   textos->addWidget(new QLabel(QStringLiteral("Apagar todos processamentos"), this));
   textos->addLayout(intervalo);
-  auto* cima = new QHBoxLayout;
-  cima->addWidget(icone, 0, Qt::AlignTop);
-  cima->addLayout(textos, 1);
-  auto* disposicao = new QVBoxLayout(this);
-  disposicao->addLayout(cima);
-  disposicao->addSpacing(8);
-  disposicao->addWidget(confirmar_);
-  disposicao->addLayout(BotoesDeApagar(apagar_, cancelar_));
+  DisporConfirmacaoDeApagar(*this, textos, confirmar_, apagar_, cancelar_);
 
-  connect(confirmar_, &QCheckBox::toggled, apagar_, &QPushButton::setEnabled);
-  connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
   connect(apagar_, &QPushButton::clicked, this, &TFormApagarProcessamento::RzBitBtnApagarClick);
 }
 

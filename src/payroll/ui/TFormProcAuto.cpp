@@ -40,7 +40,7 @@ void TFormProcAuto::CompletarPedido(PedidoProcessamento& pedido) const {
 }
 
 std::string TFormProcAuto::Recusa(const PedidoProcessamento& pedido) const {
-  return RecusaDoPedido(pedido, true);
+  return RecusaDoProcessamento(principal_.DM, pedido, true);
 }
 
 ResultadoProcessamento TFormProcAuto::Processar(const PedidoProcessamento& pedido,

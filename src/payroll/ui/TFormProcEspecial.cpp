@@ -62,8 +62,7 @@ int TFormProcEspecial::Codigo() const {
 }
 
 std::string TFormProcEspecial::Recusa(const PedidoProcessamento& pedido) const {
-  const std::string recusa = RecusaDoPedido(pedido, false);
-  return recusa.empty() ? RecusaDoAbonoEspecial(principal_.DM, Codigo()) : recusa;
+  return RecusaDoProcessamento(principal_.DM, pedido, false, Codigo());
 }
 
 // The run deletes the processings of its date before it stores its own, manual changes,

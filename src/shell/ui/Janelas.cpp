@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,7 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
@@ -197,15 +201,27 @@ void DefinirSoLeitura(QWidget& campo, bool soLeitura) {
   campo.setPalette(paleta);
 }
 
-QHBoxLayout* BotoesDeApagar(QPushButton* apagar, QPushButton* cancelar) {
+void DisporConfirmacaoDeApagar(QDialog& janela, QLayout* textos, QCheckBox* confirmar,
+                               QPushButton* apagar, QPushButton* cancelar) {
   cancelar->setText(QStringLiteral("&Cancelar"));
   cancelar->setDefault(true);
   apagar->setAutoDefault(false);
+  auto* icone = new QLabel(&janela);
+  icone->setPixmap(janela.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
+  auto* cima = new QHBoxLayout;
+  cima->addWidget(icone, 0, Qt::AlignTop);
+  cima->addLayout(textos, 1);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   botoes->addWidget(apagar);
   botoes->addWidget(cancelar);
-  return botoes;
+  auto* disposicao = new QVBoxLayout(&janela);
+  disposicao->addLayout(cima);
+  disposicao->addSpacing(8);
+  disposicao->addWidget(confirmar);
+  disposicao->addLayout(botoes);
+  QObject::connect(confirmar, &QCheckBox::toggled, apagar, &QPushButton::setEnabled);
+  QObject::connect(cancelar, &QPushButton::clicked, &janela, &QDialog::reject);
 }
 
 void LarguraDoTitulo(QWidget& janela) {

@@ -7,6 +7,9 @@
 #include "shell/LegendasAngola.h"
 
 class QAbstractItemView;
+class QCheckBox;
+class QDialog;
+class QLayout;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -38,8 +41,9 @@ void AoPremirEnter(QAbstractItemView* grelha, std::function<void()> accao);
 // drawn on the window's colour, so that it does not look like one to type in. With soLeitura
 // false it becomes an ordinary field again.
 void DefinirSoLeitura(QWidget& campo, bool soLeitura = true);
-// The buttons that end the confirmation of a deletion, in the one order every such dialog
-// shows them: apagar, then "&Cancelar", which refuses and is the default button.
-QHBoxLayout* BotoesDeApagar(QPushButton* apagar, QPushButton* cancelar);
+// The one look of a deletion's confirmation: the warning icon beside its texts, the tick box
+// that enables apagar, then apagar and "&Cancelar", which refuses and is the default button.
+void DisporConfirmacaoDeApagar(QDialog& janela, QLayout* textos, QCheckBox* confirmar,
+                               QPushButton* apagar, QPushButton* cancelar);
 // Widens the window, when needed, so that the title bar shows its whole title.
 void LarguraDoTitulo(QWidget& janela);

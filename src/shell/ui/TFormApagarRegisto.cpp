@@ -1,10 +1,8 @@
 #include "shell/ui/TFormApagarRegisto.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "shell/Interacao.h"
@@ -33,25 +31,14 @@ TFormApagarRegisto::TFormApagarRegisto(QWidget* principal)
   item_->setFont(negrito);
   descricao_->setFont(negrito);
 
-  auto* icone = new QLabel(this);
-  icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
   auto* textos = new QVBoxLayout;
   textos->addWidget(pergunta_);
   textos->addWidget(item_);
   textos->addWidget(descricao_);
-  auto* cima = new QHBoxLayout;
-  cima->addWidget(icone, 0, Qt::AlignTop);
-  cima->addLayout(textos, 1);
-  auto* disposicao = new QVBoxLayout(this);
-  disposicao->addLayout(cima);
-  disposicao->addSpacing(8);
-  disposicao->addWidget(confirmar_);
-  disposicao->addLayout(BotoesDeApagar(apagar_, sair_));
+  DisporConfirmacaoDeApagar(*this, textos, confirmar_, apagar_, sair_);
   setMinimumWidth(420);
 
-  connect(confirmar_, &QCheckBox::toggled, apagar_, &QPushButton::setEnabled);
   connect(apagar_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(sair_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TFormApagarRegisto::Confirmar(const QString& item, const QString& descricao,
