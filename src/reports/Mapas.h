@@ -84,7 +84,7 @@ class Mapas {
   void CopiarParaMemoria(std::string_view memoria, std::string_view tabela);
 
   // Steps 1–6 of CarregarMapa without the renderer: the decision, the template and style files
-  // (relative to the program folder) and the program variables, in their order.
+  // (in the program folder) and the program variables, in their order.
   CargaMapa CarregarMapa(const std::string& modelo);
 
   // The twelve datasets every template may name, plus frxMapas while the query is open.
