@@ -121,6 +121,8 @@ std::string TraduzirScript(std::string_view script) {
   return traduzido;
 }
 
+TabelaMemoria::TabelaMemoria(std::string nome) : nome_(std::move(nome)) {}
+
 TabelaMemoria::~TabelaMemoria() = default;
 
 void TabelaMemoria::abrir(BaseDados& base, std::string tabela, std::string ordem) {

@@ -24,7 +24,7 @@ class ErroMapa : public std::runtime_error {
 // so that tables can be linked to it and templates can read it.
 class TabelaMemoria {
  public:
-  explicit TabelaMemoria(std::string nome) : nome_(std::move(nome)) {}
+  explicit TabelaMemoria(std::string nome);
   ~TabelaMemoria();
   // Opens MEMORY.tabela in that order (an index name or a column list; empty: as inserted).
   // Throws ErroMapa when the table does not exist.

@@ -152,6 +152,19 @@ FontesMapa Mapas::FontesComuns() {
   return fontes;
 }
 
+FontesMapa Mapas::FontesDoMapa(const DescricaoMapa& mapa) {
+  FontesMapa fontes = FontesComuns();
+  for (const auto& [nome, fonte] : mapa.fontesProprias)
+    fontes[nome] = fonte;
+  return fontes;
+}
+
+VariaveisMapa Mapas::VariaveisDoMapa(const DescricaoMapa& mapa) const {
+  VariaveisMapa variaveis = Variaveis;
+  variaveis.acrescentar(mapa.variaveis);
+  return variaveis;
+}
+
 void Mapas::PrepararDados(const DescricaoMapa& mapa, std::vector<Ligacao>& feitas) {
   if (mapa.antesDaConsulta) mapa.antesDaConsulta();
   for (const auto& [memoria, tabela] : mapa.copiasComuns)
