@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -41,8 +42,21 @@ Firma& FirmaProcessada(int n) {
   return firma;
 }
 
+// How long each step of a print took, in milliseconds.
+struct Etapas {
+  double dados = 0, paginacao = 0, pdf = 0;
+};
+
+double Desde(std::chrono::steady_clock::time_point& inicio) {
+  const auto agora = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(agora - inicio).count();
+  inicio = agora;
+  return ms;
+}
+
 // The payslips of a firm, from the dialog's request to the PDF file; the pages written.
-int RecibosEmPdf(Firma& firma, const std::filesystem::path& pdf) {
+int RecibosEmPdf(Firma& firma, const std::filesystem::path& pdf, Etapas& etapas) {
+  auto inicio = std::chrono::steady_clock::now();
   Mapas mapas(firma.dm(), firma.id(), firma.estado());
   Recibos recibos(mapas);
   std::vector<Ligacao> ligacoes;
@@ -52,9 +66,12 @@ int RecibosEmPdf(Firma& firma, const std::filesystem::path& pdf) {
   const CargaMapa carga = mapas.CarregarMapa(mapa.modelo);
   Relatorio relatorio;
   if (auto erro = CarregarRelatorio(relatorio, mapas, mapa, carga)) throw std::runtime_error(*erro);
+  etapas.dados += Desde(inicio);
   const int paginas = relatorio.preparar();
+  etapas.paginacao += Desde(inicio);
   std::string erro;
   if (!relatorio.exportarPdf(pdf, erro)) throw std::runtime_error(erro);
+  etapas.pdf += Desde(inicio);
   Mapas::DesfazerLigacoes(ligacoes);
   recibos.Fechar();
   return paginas;
@@ -125,9 +142,14 @@ void BM_RecibosPdf(benchmark::State& estado) {
   Firma& firma = FirmaProcessada(static_cast<int>(estado.range(0)));
   const auto pdf = firma.pasta() / "Temp" / "recibos.pdf";
   int paginas = 0;
+  Etapas etapas;
   for (auto _ : estado)
-    paginas = RecibosEmPdf(firma, pdf);
+    paginas = RecibosEmPdf(firma, pdf, etapas);
   estado.counters["paginas"] = paginas;
+  const double vezes = static_cast<double>(estado.iterations());
+  estado.counters["dados_ms"] = etapas.dados / vezes;
+  estado.counters["paginacao_ms"] = etapas.paginacao / vezes;
+  estado.counters["pdf_ms"] = etapas.pdf / vezes;
   estado.counters["memoria_max_MB"] = MemoriaMaximaMb();
 }
 
