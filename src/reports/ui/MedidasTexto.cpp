@@ -74,7 +74,7 @@ QString Medidas::cortar(const QString& texto, int letra, double largura) const {
 Medidas::Linha Medidas::ajustar(const QString& texto, int numero, double largura, bool encolher,
                                 double tamanhoMinimo) {
   if (this->largura(numero, texto) <= largura) return {numero, texto};
-  const QFont& fonte = this->fonte(numero);
+  const QFont fonte = this->fonte(numero);  // a copy: letra() may add fonts
   const double tamanho = fonte.pointSizeF();
   if (encolher && tamanho > tamanhoMinimo) {
     // Widths grow with the size: start near the size that fits, in half points.
