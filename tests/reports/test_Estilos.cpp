@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::filesystem::path Estilos = CORVAPAG_ESTILOS;
+const std::filesystem::path Estilos = std::filesystem::path(CORVAPAG_MAPAS) / "Styles";
 
 // Two boxes: one in a style the files define, one in the template's own style.
 const std::string ComCaixas = Modelo(

@@ -152,4 +152,27 @@ TEST(Modelos, FicheiroQueNaoExisteDeixaOMapaVazio) {
   EXPECT_EQ(relatorio.texto(), modelo);
 }
 
+// The example of the templates' README loads, resolves and prints as written.
+TEST(Modelos, ExemploDoLeiaMe) {
+  const std::string leiaMe = LerBytes(std::filesystem::path(CORVAPAG_MAPAS) / "README.md");
+  const std::size_t inicio = leiaMe.find("```json\n");
+  ASSERT_NE(inicio, std::string::npos);
+  const std::size_t fim = leiaMe.find("```", inicio + 8);
+  FonteLinhas mapas({"CODI", "NOME", "C_CATE", "VENC"},
+                    {{1, "Ana", 1, 1000.0}, {2, "Bento", 1, 0.0}, {3, "Carla", 2, 250.0}});
+  FonteLinhas categorias({"CODI", "DESC"}, {{1, "Técnicos"}});
+  Relatorio relatorio;
+  Carregar(relatorio, leiaMe.substr(inicio + 8, fim - inicio - 8), "Exemplo.FR3");
+  relatorio.definirFontes({{"frxMapas", &mapas}, {"frxCate", &categorias}});
+  std::string erro;
+  EXPECT_TRUE(relatorio.verificar(erro)) << erro;
+  PastaTemporaria pasta;
+  ASSERT_TRUE(relatorio.exportarPdf(pasta / "exemplo.pdf", erro)) << erro;
+  const std::vector<std::string> paginas = PaginasPdf(pasta / "exemplo.pdf");
+  ASSERT_EQ(paginas.size(), 1u);
+  for (const char* esperado : {"Listagem de Vencimentos", "Total: 1 000,00", "Total: 250,00",
+                               "Total geral: 1 250,00 Kz", "Página 1 de 1"})
+    EXPECT_NE(paginas[0].find(esperado), std::string::npos) << esperado << "\n" << paginas[0];
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ class Paginacao : public testing::Test {
       dados.push_back({Nome(n), n * 1.5});
     fonte_ = std::make_unique<FonteLinhas>(std::vector<std::string>{"NOME", "VALOR"}, dados);
   }
-  ::Relatorio& Preparado(const std::string& modelo) {
+  ::Relatorio& ComModelo(const std::string& modelo) {
     Carregar(relatorio_, modelo);
     relatorio_.definirFontes({{"frxL", fonte_.get()}});
     VariaveisMapa variaveis;
@@ -63,7 +63,7 @@ class Paginacao : public testing::Test {
 
 TEST_F(Paginacao, ListagemEmTresPaginasNumeradas) {
   Preencher(120);
-  EXPECT_EQ(Preparado(Listagem).preparar(), 3);
+  EXPECT_EQ(ComModelo(Listagem).preparar(), 3);
   const std::vector<std::string> paginas = Pdf();
   ASSERT_EQ(paginas.size(), 3u);
   for (int p = 0; p < 3; ++p) {
@@ -89,7 +89,7 @@ TEST_F(Paginacao, ListagemEmTresPaginasNumeradas) {
 
 TEST_F(Paginacao, SemLinhasUmaPaginaComCabecalhos) {
   Preencher(0);
-  EXPECT_EQ(Preparado(Listagem).preparar(), 1);
+  EXPECT_EQ(ComModelo(Listagem).preparar(), 1);
   const std::vector<std::string> paginas = Pdf();
   ASSERT_EQ(paginas.size(), 1u);
   EXPECT_NE(paginas[0].find("Nome e valor"), std::string::npos);
@@ -119,7 +119,7 @@ TEST_F(Paginacao, TotaisDeGrupoEDoMapa) {
       R"(]}, {"tipo": "Sumario", "altura": 5, "itens": [)" +
       Item("Total", 0, 150, R"("texto": "Total geral: [Soma(frxL.VALOR)]", "formato": "moeda")") +
       "]}");
-  EXPECT_EQ(Preparado(modelo).preparar(), 1);
+  EXPECT_EQ(ComModelo(modelo).preparar(), 1);
   const std::vector<std::string> paginas = Pdf();
   ASSERT_EQ(paginas.size(), 1u);
   const std::string& texto = paginas[0];
@@ -149,10 +149,10 @@ TEST_F(Paginacao, GrupoMantidoJuntoComecaNovaPagina) {
                   R"(]}, {"tipo": "Detalhe", "fonte": "frxL", "altura": 5, "itens": [)" +
                   Item("Nome", 0, 50, R"("texto": "[frxL.NOME]")") + "]}");
   };
-  EXPECT_EQ(Preparado(modelo(false)).preparar(), 2);
+  EXPECT_EQ(ComModelo(modelo(false)).preparar(), 2);
   EXPECT_NE(Pdf()[0].find("Grupo B"), std::string::npos);
 
-  EXPECT_EQ(Preparado(modelo(true)).preparar(), 2);
+  EXPECT_EQ(ComModelo(modelo(true)).preparar(), 2);
   const std::vector<std::string> paginas = Pdf();
   ASSERT_EQ(paginas.size(), 2u);
   EXPECT_EQ(paginas[0].find("Grupo B"), std::string::npos);
