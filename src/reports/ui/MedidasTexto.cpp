@@ -7,14 +7,13 @@ namespace relatorio {
 
 namespace {
 
-constexpr double Resolucao = 1200;  // dots per inch of the measures
-constexpr double MmPorPonto = 25.4 / Resolucao;
+constexpr double MmPorPonto = 25.4 / ResolucaoDasMedidas;
 constexpr qsizetype LargurasGuardadas = 100000;
 
 }  // namespace
 
 Medidas::Medidas() : referencia_(1, 1, QImage::Format_RGB32) {
-  const int pontosPorMetro = static_cast<int>(std::lround(Resolucao / 0.0254));
+  const int pontosPorMetro = static_cast<int>(std::lround(ResolucaoDasMedidas / 0.0254));
   referencia_.setDotsPerMeterX(pontosPorMetro);
   referencia_.setDotsPerMeterY(pontosPorMetro);
 }
