@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "storage/Tabela.h"
-#include "tests/reports/FirmaComRecibos.h"
+#include "reports/FirmaComRecibos.h"
 
 TEST(Mapas, TextoPeriodo) {
   EXPECT_EQ(TextoPeriodo(D(31, 8, 2012), D(31, 8, 2012)), "Valores Processados em 31/08/2012");

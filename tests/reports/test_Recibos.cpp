@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "storage/Tabela.h"
-#include "tests/reports/FirmaComRecibos.h"
+#include "reports/FirmaComRecibos.h"
 
 namespace {
 
