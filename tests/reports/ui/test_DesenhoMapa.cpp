@@ -32,8 +32,11 @@ class TestDesenhoMapa : public QObject {
     return janela;
   }
 
+  // Replaces the editor's text as typing does (an edit, unlike setPlainText).
   static void Escrever(TFormDesenhoMapa& janela, const std::string& texto) {
-    Em<QPlainTextEdit>(janela, "EditorModelo")->setPlainText(QString::fromStdString(texto));
+    auto* editor = Em<QPlainTextEdit>(janela, "EditorModelo");
+    editor->selectAll();
+    editor->insertPlainText(QString::fromStdString(texto));
   }
 
   static QString Estado(TFormDesenhoMapa& janela) {

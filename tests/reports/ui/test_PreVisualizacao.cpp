@@ -97,7 +97,7 @@ class TestPreVisualizacao : public QObject {
         QVERIFY(ficheiros);
         QCOMPARE(ficheiros->windowTitle(), QStringLiteral("Exportar para PDF"));
         ficheiros->selectFile(QString::fromStdString(ficheiro.string()));
-        ficheiros->accept();
+        QMetaObject::invokeMethod(ficheiros, "accept");
       });
       Accionar(*janela_, "AccaoExportarPdf");
       QVERIFY(espera.abriu());
