@@ -1,6 +1,5 @@
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -44,7 +43,7 @@ class TestDesenhoMapa : public QObject {
   }
 
   static bool PreVisualizacaoVisivel(TFormDesenhoMapa& janela) {
-    return Em<QPrintPreviewWidget>(janela, "PreVisualizacao")->isVisible();
+    return Em<QWidget>(janela, "PreVisualizacao")->isVisible();
   }
 
  private slots:
