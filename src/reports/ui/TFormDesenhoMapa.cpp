@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -61,8 +62,6 @@ TFormDesenhoMapa::TFormDesenhoMapa(Relatorio& relatorio, std::filesystem::path f
   auto* divisao = new QSplitter(Qt::Horizontal, this);
   divisao->addWidget(editor_);
   divisao->addWidget(resultado);
-  divisao->setStretchFactor(0, 1);
-  divisao->setStretchFactor(1, 1);
   auto* botoes = new QHBoxLayout;
   botoes->addStretch();
   botoes->addWidget(gravar);
@@ -104,6 +103,9 @@ void TFormDesenhoMapa::ActualizarPreVisualizacao() {
   } else {
     estado_->setText(QString::fromStdString(erro));
   }
+  QPalette cores = palette();
+  if (!valido_) cores.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
+  estado_->setPalette(cores);
   preVisualizacao_->setVisible(valido_);
 }
 
@@ -133,5 +135,7 @@ void TFormDesenhoMapa::showEvent(QShowEvent* evento) {
   if (colocada_) return;
   colocada_ = true;
   OcuparEcra(*this);
+  // The text and the preview share the width evenly.
+  if (auto* divisao = findChild<QSplitter*>()) divisao->setSizes({width() / 2, width() / 2});
   preVisualizacao_->fitToWidth();
 }

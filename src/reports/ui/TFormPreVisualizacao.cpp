@@ -7,6 +7,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolBar>
@@ -30,13 +31,13 @@ TFormPreVisualizacao::TFormPreVisualizacao(Relatorio& relatorio, const QString& 
                                            QWidget* dono)
     : QDialog(dono),
       relatorio_(relatorio),
-      impressora_(QPrinter::HighResolution),
-      preVisualizacao_(new QPrintPreviewWidget(&impressora_, this)),
+      impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      preVisualizacao_(new QPrintPreviewWidget(impressora_.get(), this)),
       pagina_(new QSpinBox(this)) {
   setObjectName(QStringLiteral("FormPreVisualizacao"));
   setWindowTitle(titulo);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  impressora_.setDocName(titulo);
+  impressora_->setDocName(titulo);
   preVisualizacao_->setObjectName(QStringLiteral("PreVisualizacao"));
   connect(preVisualizacao_, &QPrintPreviewWidget::paintRequested, this,
           [this](QPrinter* impressora) { relatorio_.imprimir(*impressora); });
@@ -47,6 +48,11 @@ TFormPreVisualizacao::TFormPreVisualizacao(Relatorio& relatorio, const QString& 
   disposicao->setContentsMargins(0, 0, 0, 0);
   CriarBarra(*disposicao);
   disposicao->addWidget(preVisualizacao_, 1);
+}
+
+// The preview widget paints on the printer as long as it lives: it goes first.
+TFormPreVisualizacao::~TFormPreVisualizacao() {
+  delete preVisualizacao_;
 }
 
 void TFormPreVisualizacao::CriarBarra(QLayout& disposicao) {
@@ -169,14 +175,14 @@ void TFormPreVisualizacao::showEvent(QShowEvent* evento) {
 }
 
 void TFormPreVisualizacao::Imprimir() {
-  QPrintDialog dialogo(&impressora_, this);
+  QPrintDialog dialogo(impressora_.get(), this);
   dialogo.setObjectName(QStringLiteral("DialogoImprimir"));
   dialogo.setWindowTitle(QStringLiteral("Imprimir"));
   if (dialogo.exec() == QDialog::Accepted) preVisualizacao_->print();
 }
 
 void TFormPreVisualizacao::ConfigurarPagina() {
-  QPageSetupDialog dialogo(&impressora_, this);
+  QPageSetupDialog dialogo(impressora_.get(), this);
   dialogo.setObjectName(QStringLiteral("DialogoConfigurarPagina"));
   dialogo.setWindowTitle(QStringLiteral("Configurar página"));
   if (dialogo.exec() == QDialog::Accepted) preVisualizacao_->updatePreview();

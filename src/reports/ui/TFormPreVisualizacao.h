@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QPrinter>
+#include <memory>
 
 class QAction;
+class QPrinter;
 class QPrintPreviewWidget;
 class QSpinBox;
 class Relatorio;
@@ -16,6 +17,7 @@ class TFormPreVisualizacao final : public QDialog {
 
  public:
   TFormPreVisualizacao(Relatorio& relatorio, const QString& titulo, QWidget* dono);
+  ~TFormPreVisualizacao() override;
 
   int Paginas() const;
   int PaginaCorrente() const;
@@ -35,7 +37,7 @@ class TFormPreVisualizacao final : public QDialog {
   void Exportar(Formato formato);
 
   Relatorio& relatorio_;
-  QPrinter impressora_;
+  std::unique_ptr<QPrinter> impressora_;
   QPrintPreviewWidget* preVisualizacao_;
   QSpinBox* pagina_;
   QAction* primeira_ = nullptr;

@@ -50,14 +50,15 @@ void TFormTestGrid::Mostrar(FonteMapa& fonte, const QString& sql, const QString&
   sql_->setPlainText(sql);
   setWindowTitle(titulo);
 
+  show();
+  // Placed once shown, when the frame it wears is known: its top left corner at (1, 1), and
+  // 1278 wide with it.
   const QMargins moldura = MolduraDe(*this);
   int altura = AlturaMaxima;
   if (const QScreen* ecra = screen())
     altura =
         std::min(altura, ecra->availableGeometry().height() - 2 - moldura.top() - moldura.bottom());
-  // The frame's top left corner at (1, 1), as wide as the 1280 screen allows.
-  setGeometry(1 + moldura.left(), 1 + moldura.top(), Largura - moldura.left() - moldura.right(),
-              altura);
-  show();
+  move(1, 1);
+  resize(Largura - moldura.left() - moldura.right(), altura);
   raise();
 }

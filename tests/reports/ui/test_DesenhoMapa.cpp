@@ -1,6 +1,5 @@
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -32,8 +31,11 @@ class TestDesenhoMapa : public QObject {
     return janela;
   }
 
+  // Replaces the editor's text as typing does (an edit, unlike setPlainText).
   static void Escrever(TFormDesenhoMapa& janela, const std::string& texto) {
-    Em<QPlainTextEdit>(janela, "EditorModelo")->setPlainText(QString::fromStdString(texto));
+    auto* editor = Em<QPlainTextEdit>(janela, "EditorModelo");
+    editor->selectAll();
+    editor->insertPlainText(QString::fromStdString(texto));
   }
 
   static QString Estado(TFormDesenhoMapa& janela) {
@@ -41,7 +43,7 @@ class TestDesenhoMapa : public QObject {
   }
 
   static bool PreVisualizacaoVisivel(TFormDesenhoMapa& janela) {
-    return Em<QPrintPreviewWidget>(janela, "PreVisualizacao")->isVisible();
+    return Em<QWidget>(janela, "PreVisualizacao")->isVisible();
   }
 
  private slots:

@@ -14,7 +14,7 @@ const std::filesystem::path Modelos = CORVAPAG_RELATORIOS;
 // One copy of one employee's payslip: three lines, then the twelve filler rows.
 void AdicionarRecibo(std::vector<std::vector<Valor>>& linhas, int funcionario,
                      const std::string& nome, int recibo, int copia) {
-  const Valor data(*Data::DeDiaMesAno(31, 8, 2012));
+  const std::int64_t data = Data::DeDiaMesAno(31, 8, 2012)->serie();
   struct Linha {
     int codigo;
     const char* descricao;

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "RelatorioDeTeste.h"
+#include "reports/ui/ModeloNovo.h"
 #include "reports/ui/TFormPreVisualizacao.h"
 #include "shell/ui/ProgramaAberto.h"
 #include "support/InteracaoGravada.h"
@@ -97,7 +98,7 @@ class TestPreVisualizacao : public QObject {
         QVERIFY(ficheiros);
         QCOMPARE(ficheiros->windowTitle(), QStringLiteral("Exportar para PDF"));
         ficheiros->selectFile(QString::fromStdString(ficheiro.string()));
-        ficheiros->accept();
+        QMetaObject::invokeMethod(ficheiros, "accept");
       });
       Accionar(*janela_, "AccaoExportarPdf");
       QVERIFY(espera.abriu());
@@ -116,6 +117,30 @@ class TestPreVisualizacao : public QObject {
                              std::filesystem::directory_iterator()),
                1);
     }
+  }
+
+  // A refused export says why and leaves no file behind.
+  void erroDaExportacaoMostraAMensagem() {
+    Relatorio semDetalhe;
+    std::string erro;
+    QVERIFY2(semDetalhe.carregarTexto(std::string(ModeloNovo), "Novo.FR3", erro), erro.c_str());
+    semDetalhe.preparar();
+    TFormPreVisualizacao janela(semDetalhe, QStringLiteral("Novo"), nullptr);
+    janela.show();
+    PastaTemporaria pasta;
+    InteracaoGravada interacao;
+    EsperaDeDialogo espera([&](QWidget* dialogo) {
+      qobject_cast<QFileDialog*>(dialogo)->selectFile(
+          QString::fromStdString((pasta / "Novo.csv").string()));
+      QMetaObject::invokeMethod(dialogo, "accept");
+    });
+    Accionar(janela, "AccaoExportarCsv");
+    QVERIFY(espera.abriu());
+    QCOMPARE(interacao.mensagens.size(), 1u);
+    QCOMPARE(interacao.mensagens[0].tipo, mtErro);
+    QVERIFY2(interacao.mensagens[0].texto.find("Novo.FR3") != std::string::npos,
+             interacao.mensagens[0].texto.c_str());
+    QVERIFY(std::filesystem::is_empty(pasta.caminho()));
   }
 
   void sairFechaAJanela() {
