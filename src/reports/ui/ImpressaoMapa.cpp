@@ -1,0 +1,169 @@
+#include "reports/ui/ImpressaoMapa.h"
+
+#include <QAbstractButton>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "reports/Mapas.h"
+#include "reports/ui/Relatorio.h"
+#include "reports/ui/TFormDesenhoMapa.h"
+#include "reports/ui/TFormPreVisualizacao.h"
+#include "reports/ui/TFormTestGrid.h"
+#include "shell/Interacao.h"
+#include "shell/TID.h"
+#include "shell/ui/TForm1.h"
+#include "shell/ui/TFormACalcular.h"
+#include "storage/Tabela.h"
+
+namespace {
+
+// A template (or its style file) the renderer cannot use: its message names the file, the band
+// and the item at fault.
+class ErroDoModelo : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The program's variables, then the map's, each kept as the kind of value it was given.
+VariaveisMapa Juntar(VariaveisMapa todas, const VariaveisMapa& doMapa) {
+  for (const VariavelMapa& variavel : doMapa.lista()) {
+    if (!variavel.expressao) {
+      todas.adicionarCategoria(variavel.nome.substr(1));  // without the blank of a category
+    } else if (*variavel.expressao == "True" || *variavel.expressao == "False") {
+      todas.adicionarBooleano(variavel.nome, *variavel.expressao == "True");
+    } else if (const Valor valor = *doMapa.valor(variavel.nome); valor.texto()) {
+      todas.adicionarTexto(variavel.nome, valor.comoTexto());
+    } else {
+      todas.adicionarInteiro(variavel.nome, valor.comoInteiro());
+    }
+  }
+  return todas;
+}
+
+FontesMapa Juntar(FontesMapa comuns, const FontesMapa& proprias) {
+  for (const auto& [nome, fonte] : proprias)
+    comuns[nome] = fonte;
+  return comuns;
+}
+
+// Where the tables a map links stood: linking reopens a table on its first row, and the main
+// window's lists and the manual editor go on from the row they were on.
+class Posicoes {
+ public:
+  explicit Posicoes(const std::vector<Ligacao>& ligacoes) {
+    for (const Ligacao& ligacao : ligacoes) {
+      if (ligacao.tabela->aberta())
+        posicoes_.emplace_back(ligacao.tabela, ligacao.tabela->posicao());
+    }
+  }
+  void repor() {
+    for (auto& [tabela, posicao] : posicoes_) {
+      if (posicao && tabela->aberta()) tabela->irParaPosicao(*posicao);
+    }
+  }
+
+ private:
+  std::vector<std::pair<Tabela*, std::optional<std::size_t>>> posicoes_;
+};
+
+// The rows of the opened query; a script that only fills memory tables leaves none.
+FonteLinhas CopiaDasLinhas(ConsultaMapas& consulta) {
+  if (!consulta.aberta()) return FonteLinhas({}, {});
+  FonteTabela fonte(consulta.linhas());
+  std::vector<std::vector<Valor>> linhas;
+  const std::size_t campos = fonte.campos().size();
+  for (bool ha = fonte.primeiro(); ha; ha = fonte.proximo()) {
+    std::vector<Valor>& linha = linhas.emplace_back();
+    for (std::size_t i = 0; i < campos; ++i)
+      linha.push_back(fonte.valor(static_cast<int>(i)));
+  }
+  return FonteLinhas(fonte.campos(), std::move(linhas));
+}
+
+}  // namespace
+
+ImpressaoMapa::ImpressaoMapa(TForm1& principal, Mapas& mapas)
+    : QObject(&principal), principal_(principal), mapas_(mapas) {}
+
+ImpressaoMapa::~ImpressaoMapa() = default;
+
+void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
+                             const AvisoDeFalha& aviso) {
+  botao.setEnabled(false);
+  principal_.FormACalcular->Mostrar();
+  Posicoes posicoes(mapa.ligacoes);
+  std::vector<Ligacao> feitas;
+  std::optional<std::pair<std::string, std::string>> falha;  // text, caption
+  try {
+    mapas_.PrepararDados(mapa, feitas);
+    const CargaMapa carga = mapas_.CarregarMapa(mapa.modelo);
+    switch (carga.accao) {
+      case CargaMapa::Accao::MostrarResultados:
+        MostrarResultados("cs99 - " + mapa.modelo);
+        break;
+      case CargaMapa::Accao::NadaAMostrar:
+        break;
+      case CargaMapa::Accao::Mostrar:
+        Mostrar(mapa, carga, botao.window());
+        break;
+    }
+  } catch (const ErroDoModelo& erro) {
+    falha.emplace(erro.what(), mapa.titulo);
+  } catch (const std::exception& erro) {
+    falha.emplace(aviso.texto.empty() ? erro.what() : aviso.texto, aviso.titulo);
+  }
+  principal_.FormACalcular->Fechar();
+  botao.setEnabled(true);
+  Mapas::DesfazerLigacoes(feitas);
+  posicoes.repor();
+  if (falha) MostrarMensagem(falha->first, mtErro, mbOK, falha->second);
+}
+
+void ImpressaoMapa::Mostrar(const DescricaoMapa& mapa, const CargaMapa& carga, QWidget* dono) {
+  // In design mode a template that cannot be used still opens in the designer, to be mended.
+  const bool desenho = mapas_.Modo == ModoMapas::Desenho;
+  const auto recusar = [this, desenho](const std::string& erro) {
+    if (!desenho) throw ErroDoModelo(erro);
+    principal_.FormACalcular->Fechar();
+    MostrarMensagem(erro, mtErro, mbOK);
+  };
+  Relatorio relatorio;
+  std::string erro;
+  if (!carga.modeloExiste) {
+    relatorio.limpar();
+  } else if (!relatorio.carregar(carga.modelo, erro)) {
+    recusar(erro);
+  }
+  relatorio.definirDuasPassagens(false);
+  if (carga.estilos && !relatorio.carregarEstilos(*carga.estilos, erro)) recusar(erro);
+  relatorio.definirVariaveis(Juntar(mapas_.Variaveis, mapa.variaveis));
+  relatorio.definirFontes(Juntar(mapas_.FontesComuns(), mapa.fontesProprias));
+  if (!desenho && !relatorio.verificar(erro)) recusar(erro);
+  principal_.FormACalcular->Fechar();
+  MostrarMapa(relatorio, mapa, carga, dono);
+}
+
+void ImpressaoMapa::MostrarMapa(Relatorio& relatorio, const DescricaoMapa& mapa,
+                                const CargaMapa& carga, QWidget* dono) {
+  if (mapas_.Modo == ModoMapas::Desenho) {
+    TFormDesenhoMapa desenho(relatorio, carga.modelo, dono);
+    desenho.exec();
+  } else {
+    TFormPreVisualizacao preVisualizacao(relatorio, QString::fromStdString(mapa.titulo), dono);
+    preVisualizacao.exec();
+  }
+  // The preview's exports and the designer may have moved the working directory.
+  principal_.Id.ReporPastaPrograma();
+  principal_.activateWindow();
+}
+
+void ImpressaoMapa::MostrarResultados(const std::string& legenda) {
+  if (!principal_.Id.ModoProgramador) return;
+  auto copia = std::make_unique<FonteLinhas>(CopiaDasLinhas(mapas_.SQLMapas));
+  if (!grelha_) grelha_ = std::make_unique<TFormTestGrid>();
+  grelha_->Mostrar(*copia, QString::fromStdString(mapas_.SQLMapas.sql()),
+                   QString::fromStdString(legenda));
+  // The rows shown before go once the grid has let them go.
+  resultados_ = std::move(copia);
+}
