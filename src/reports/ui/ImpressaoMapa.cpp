@@ -120,27 +120,36 @@ void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
   if (falha) MostrarMensagem(falha->first, mtErro, mbOK, falha->second);
 }
 
-void ImpressaoMapa::Mostrar(const DescricaoMapa& mapa, const CargaMapa& carga, QWidget* dono) {
-  // In design mode a template that cannot be used still opens in the designer, to be mended.
-  const bool desenho = mapas_.Modo == ModoMapas::Desenho;
-  const auto recusar = [this, desenho](const std::string& erro) {
-    if (!desenho) throw ErroDoModelo(erro);
-    principal_.FormACalcular->Fechar();
-    MostrarMensagem(erro, mtErro, mbOK);
-  };
-  Relatorio relatorio;
+std::optional<std::string> CarregarRelatorio(Relatorio& relatorio, Mapas& mapas,
+                                             const DescricaoMapa& mapa, const CargaMapa& carga,
+                                             bool verificar) {
+  std::optional<std::string> primeiro;
   std::string erro;
+  const auto falhou = [&] {
+    if (!primeiro) primeiro = erro;
+  };
   if (!carga.modeloExiste) {
     relatorio.limpar();
   } else if (!relatorio.carregar(carga.modelo, erro)) {
-    recusar(erro);
+    falhou();
   }
   relatorio.definirDuasPassagens(false);
-  if (carga.estilos && !relatorio.carregarEstilos(*carga.estilos, erro)) recusar(erro);
-  relatorio.definirVariaveis(Juntar(mapas_.Variaveis, mapa.variaveis));
-  relatorio.definirFontes(Juntar(mapas_.FontesComuns(), mapa.fontesProprias));
-  if (!desenho && !relatorio.verificar(erro)) recusar(erro);
+  if (carga.estilos && !relatorio.carregarEstilos(*carga.estilos, erro)) falhou();
+  relatorio.definirVariaveis(Juntar(mapas.Variaveis, mapa.variaveis));
+  relatorio.definirFontes(Juntar(mapas.FontesComuns(), mapa.fontesProprias));
+  if (verificar && !primeiro && !relatorio.verificar(erro)) falhou();
+  return primeiro;
+}
+
+void ImpressaoMapa::Mostrar(const DescricaoMapa& mapa, const CargaMapa& carga, QWidget* dono) {
+  // In design mode a template that cannot be used still opens in the designer, to be mended.
+  const bool desenho = mapas_.Modo == ModoMapas::Desenho;
+  Relatorio relatorio;
+  const std::optional<std::string> erro =
+      CarregarRelatorio(relatorio, mapas_, mapa, carga, !desenho);
+  if (erro && !desenho) throw ErroDoModelo(*erro);
   principal_.FormACalcular->Fechar();
+  if (erro) MostrarMensagem(*erro, mtErro, mbOK);
   MostrarMapa(relatorio, mapa, carga, dono);
 }
 
