@@ -22,8 +22,9 @@ std::string TextoPeriodo(Data primeira, Data ultima);
 // The style file of a report colour style, relative to the program folder; nothing for a value
 // outside 0–4 (the template's own styles stay).
 std::optional<std::filesystem::path> FicheiroDeEstilo(int estiloMapas);
-// Links tabela to the current row of mestre by the named fields ("RC_FUNC;RDATA"), or unlinks it
-// (mestre nullptr); the table is reopened, so it stands on its first row.
+// Links tabela to the current row of mestre by the named fields ("RC_FUNC;RDATA"), which match
+// the leading columns of the table's order, or unlinks it (mestre nullptr); the table is
+// reopened, so it stands on its first row.
 void LigarTabela(Tabela& tabela, Tabela* mestre, std::string_view campos = {});
 
 // The developer's switches: at most one is on.
@@ -40,8 +41,9 @@ struct CargaMapa {
 // A table to link for a print: tabela follows mestre by campos.
 struct Ligacao {
   Tabela* tabela = nullptr;
-  Tabela* mestre = nullptr;
+  Tabela* mestre = nullptr;  // nullptr: the map query's rows
   std::string campos;
+  std::string ordemAnterior = {};  // given back when the link is undone
 };
 
 // One map's print, as its dialog describes it: the frame runs the sequence.
@@ -52,6 +54,8 @@ struct DescricaoMapa {
   bool executar = false;  // the script fills memory tables; else its last statement's rows are read
   std::vector<std::pair<std::string, std::string>> copiasComuns;  // memory table ← common table
   std::vector<Ligacao> ligacoes;
+  // Work before the script runs (closing the tables that read what it replaces).
+  std::function<void()> antesDaConsulta;
   // Work between the query and the template (payslips build their lines here); it may add
   // links of its own to desfazer.
   std::function<void(std::vector<Ligacao>& feitas)> depoisDaConsulta;
@@ -87,9 +91,13 @@ class Mapas {
   FontesMapa FontesComuns();
 
   // Steps 3–5 of the print sequence: copies, the script with its parameters, the links, and
-  // the map's own work. Returns the links made (to undo whatever happens). Throws ErroMapa.
+  // the map's own work. feitas receives each link as it is made, so that whatever fails they
+  // can be undone. Throws ErroMapa.
   void PrepararDados(const DescricaoMapa& mapa, std::vector<Ligacao>& feitas);
-  // Step 9: undoes the links, in reverse order.
+  // Links a table for a print: in its key order while linked (a grid may have put it in
+  // another), recorded in feitas.
+  static void Ligar(Ligacao ligacao, std::vector<Ligacao>& feitas);
+  // Step 9: undoes the links, in reverse order, each table back in its own order.
   static void DesfazerLigacoes(std::vector<Ligacao>& feitas);
 
   TDM& DM;

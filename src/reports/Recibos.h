@@ -43,8 +43,8 @@ class Recibos {
   ~Recibos();
 
   // The print's description for the frame's sequence (script, parameters, links, template,
-  // variables and the datasets frxMemRecibos and frxMemAcum). ultimo receives the summary
-  // once the lines are built.
+  // variables and the datasets frxMemRecibos and frxMemAcum). resumo, when given, receives
+  // what was built once the lines are written.
   DescricaoMapa Descricao(const PedidoRecibos& pedido, ResumoRecibos* resumo = nullptr);
   // Closes CS98, CS99 and memRecibos, empties memRecibos, FecharMapa (the dialog's closing).
   void Fechar();

@@ -48,7 +48,7 @@ void VariaveisMapa::adicionarBooleano(std::string nome, bool valor) {
 
 std::optional<Valor> VariaveisMapa::valor(std::string_view nome) const {
   for (const VariavelMapa& variavel : lista_) {
-    if (MenorSemCaixa{}(variavel.nome, nome) || MenorSemCaixa{}(nome, variavel.nome)) continue;
+    if (!IguaisSemCaixa(variavel.nome, nome)) continue;
     if (!variavel.expressao) return std::nullopt;
     const std::string& expressao = *variavel.expressao;
     if (expressao.size() >= 2 && expressao.front() == '\'') return Valor(SemAspas(expressao));

@@ -174,6 +174,20 @@ int Instrucao::colunas() const {
   return instrucao_ ? sqlite3_column_count(instrucao_) : 0;
 }
 
+std::string Instrucao::nomeColuna(int indice) const {
+  const char* nome = instrucao_ ? sqlite3_column_name(instrucao_, indice) : nullptr;
+  return nome ? nome : "";
+}
+
+std::string Instrucao::tipoColuna(int indice) const {
+  const char* tipo = instrucao_ ? sqlite3_column_decltype(instrucao_, indice) : nullptr;
+  return tipo ? tipo : "";
+}
+
+int Instrucao::indiceParametro(std::string_view nome) const {
+  return instrucao_ ? sqlite3_bind_parameter_index(instrucao_, std::string(nome).c_str()) : 0;
+}
+
 Valor Instrucao::coluna(int indice) const {
   switch (sqlite3_column_type(instrucao_, indice)) {
     case SQLITE_INTEGER:

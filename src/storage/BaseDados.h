@@ -57,6 +57,11 @@ class Instrucao {
 
   int colunas() const;
   Valor coluna(int indice) const;  // from 0
+  std::string nomeColuna(int indice) const;
+  // The column's declared type ("INTEGER", "REAL"…); empty for an expression.
+  std::string tipoColuna(int indice) const;
+  // The place (from 1) of a named parameter (":ParP_FUNC_I"); 0 when the statement has none.
+  int indiceParametro(std::string_view nome) const;
   const ErroBD& erro() const { return erro_; }
 
  private:
