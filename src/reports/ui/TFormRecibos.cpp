@@ -85,11 +85,6 @@ PedidoRecibos TFormRecibos::LerPedido() const {
 }
 
 void TFormRecibos::RzBitBtnImprimirClick() {
-  if (dataProc_->vazio()) {
-    MostrarMensagem("Indique a data do processamento.", mtAviso, mbOK, "Emissão de Recibos");
-    dataProc_->setFocus();
-    return;
-  }
   const PedidoRecibos pedido = LerPedido();
   if (const std::string recusa = RecusaDosRecibos(pedido); !recusa.empty()) {
     MostrarMensagem(recusa, mtAviso, mbOK, "Emissão de Recibos");

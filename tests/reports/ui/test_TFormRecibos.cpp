@@ -142,20 +142,20 @@ class TestTFormRecibos : public QObject {
       const struct {
         const char* caso;
         std::function<void()> preparar;
-        const char* campo;
+        const char* recusa;
       } casos[] = {
           {"reversed range",
            [&] {
              Escrever(d, "FuncIniEdit", QStringLiteral("20"));
              Escrever(d, "FuncFimEdit", QStringLiteral("10"));
            },
-           nullptr},
+           "O primeiro funcionário não pode ser posterior ao último."},
           {"no date",
            [&] {
              Escrever(d, "FuncIniEdit", QStringLiteral("1"));
              Em<CampoData>(d, "DataProcEdit")->definirData(Data());
            },
-           "DataProcEdit"},
+           "Indique a data do processamento."},
       };
       for (const auto& caso : casos) {
         caso.preparar();
@@ -163,10 +163,10 @@ class TestTFormRecibos : public QObject {
         const bool abriu = NaJanelaQueAbre([&] { Imprimir(d); }, [](QWidget*) {});
         QVERIFY2(!abriu, caso.caso);
         QCOMPARE(programa.interacao.mensagens.size(), std::size_t{1});
+        QCOMPARE(programa.interacao.mensagens.back().texto, std::string(caso.recusa));
         QCOMPARE(programa.interacao.mensagens.back().titulo, std::string("Emissão de Recibos"));
         QVERIFY2(!programa.janela().FormACalcular->isVisible(), caso.caso);
         QVERIFY(Em(d, "RzBitBtnImprimir")->isEnabled());
-        if (caso.campo) QCOMPARE(d->focusWidget(), Em(d, caso.campo));
       }
     }));
   }
