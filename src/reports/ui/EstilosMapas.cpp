@@ -100,10 +100,29 @@ void EstilosMapas::PopupReportStylesOnClick(int etiqueta) {
   mostrarResultados_->setChecked(mapas_.Modo == ModoMapas::Resultados);
 }
 
-void EstilosMapas::MarcarEstilo() {
+void EstilosMapas::LigarItens(QMenu& menu, const std::array<QAction*, 4>& itens) {
+  auto* grupo = new QActionGroup(this);
+  for (int etiqueta = Azul; etiqueta <= CoresVivas; ++etiqueta) {
+    QAction* item = itens[static_cast<std::size_t>(etiqueta - Azul)];
+    disconnect(item, &QAction::triggered, nullptr, nullptr);
+    item->setEnabled(true);
+    item->setCheckable(true);
+    grupo->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, etiqueta] { PopupReportStylesOnClick(etiqueta); });
+  }
+  connect(&menu, &QMenu::aboutToShow, this, [this, itens] {
+    itens[static_cast<std::size_t>(EstiloMarcado() - Azul)]->setChecked(true);
+  });
+}
+
+int EstilosMapas::EstiloMarcado() const {
   const int estilo = id_.EstiloMapas;
-  const int item = estilo >= Cinzento && estilo <= CoresVivas ? estilo : Azul;
-  estilos_[static_cast<std::size_t>(item - Azul)]->setChecked(true);
+  return estilo >= Cinzento && estilo <= CoresVivas ? estilo : Azul;
+}
+
+void EstilosMapas::MarcarEstilo() {
+  estilos_[static_cast<std::size_t>(EstiloMarcado() - Azul)]->setChecked(true);
 }
 
 void EstilosMapas::PopupFRStylesPopup() {

@@ -38,10 +38,14 @@ class EstilosMapas final : public QObject {
 
   // What choosing the item of that tag does.
   void PopupReportStylesOnClick(int etiqueta);
+  // Makes another menu's four style items (Azul to CoresVivas) choose as the popup's do, and
+  // marks the current style each time their menu opens.
+  void LigarItens(QMenu& menu, const std::array<QAction*, 4>& itens);
 
  private:
   QAction* NovoItem(const char* nome, const QString& texto, int etiqueta);
-  // Checks the style of EstiloMapas: 2, 3 and 4 their items, any other value the blue one.
+  // The style item of EstiloMapas: 2, 3 and 4 their own, any other value the blue one.
+  int EstiloMarcado() const;
   void MarcarEstilo();
   // Shows the developer's items when developer mode is on, and their state.
   void PopupFRStylesPopup();

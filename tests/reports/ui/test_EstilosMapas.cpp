@@ -80,6 +80,22 @@ class TestEstilosMapas : public QObject {
     QCOMPARE(programa.arranque().mapas().Modo, ModoMapas::Normal);
   }
 
+  void oMenuDaJanelaPrincipalEscolheOMesmo() {
+    ProgramaAberto programa;
+    EstilosMapas& estilos = EstilosDe(programa);
+    auto* cinzento = programa.controlo<QAction>("PopupEstiloCinzento2");
+    QVERIFY(cinzento->isEnabled());
+    cinzento->trigger();
+    QCOMPARE(programa.id().EstiloMapas, 2);
+    QCOMPARE(Marcado(estilos), QStringLiteral("PopupEstiloCinzento1"));
+    // Chosen from the popup, the main window's menu shows it when it opens.
+    Item(estilos, "PopupEstiloCoresVivas1")->trigger();
+    auto* menu = qobject_cast<QMenu*>(cinzento->parent());
+    emit menu->aboutToShow();
+    QVERIFY(programa.controlo<QAction>("PopupEstiloCoresVivas2")->isChecked());
+    QVERIFY(!cinzento->isChecked());
+  }
+
   void soOProgramadorVeOsModos() {
     ProgramaAberto programa;
     EstilosMapas& estilos = EstilosDe(programa);
