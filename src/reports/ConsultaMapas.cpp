@@ -1,6 +1,7 @@
 #include "reports/ConsultaMapas.h"
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -120,6 +121,8 @@ std::string TraduzirScript(std::string_view script) {
   return traduzido;
 }
 
+TabelaMemoria::TabelaMemoria(std::string nome) : nome_(std::move(nome)) {}
+
 TabelaMemoria::~TabelaMemoria() = default;
 
 void TabelaMemoria::abrir(BaseDados& base, std::string tabela, std::string ordem) {
@@ -135,11 +138,43 @@ void TabelaMemoria::fechar() {
   definicao_.reset();
 }
 
+// The named parameters a statement uses (":ParP_FUNC_I" gives "ParP_FUNC_I"), outside quotes.
+std::vector<std::string> ParametrosDoTexto(const std::string& instrucao) {
+  static const std::regex quotesOuParametro(R"('(?:[^']|'')*'|"[^"]*"|:([A-Za-z_]\w*))");
+  std::vector<std::string> nomes;
+  for (auto it = std::sregex_iterator(instrucao.begin(), instrucao.end(), quotesOuParametro);
+       it != std::sregex_iterator(); ++it) {
+    if ((*it)[1].matched) nomes.push_back((*it)[1].str());
+  }
+  return nomes;
+}
+
 struct ConsultaMapas::Estado {
   BaseDados* base = nullptr;
   std::vector<std::string> textos;  // translated
-  std::vector<Instrucao> instrucoes;
+  std::map<std::string, Valor, MenorSemCaixa> valores;
   TabelaMemoria linhas{"SQLMapas"};
+
+  // Statements are prepared as they run, since a script's statements use the tables its
+  // earlier statements create.
+  Instrucao preparada(std::size_t i) {
+    Instrucao instrucao = base->preparar(textos[i]);
+    if (instrucao.erro())
+      throw ErroMapa(instrucao.erro().mensagem + "\nInstrução: " + Resumo(textos[i]));
+    const std::vector<std::string> nomes = instrucao.nomesDosParametros();
+    for (std::size_t p = 1; p < nomes.size(); ++p) {
+      const auto valor = valores.find(std::string_view(nomes[p]).substr(1));
+      if (valor == valores.end())
+        throw ErroMapa("Falta o valor do parâmetro \"" + nomes[p].substr(1) + "\" do mapa.");
+      instrucao.ligar(static_cast<int>(p), valor->second);
+    }
+    return instrucao;
+  }
+  void executar(std::size_t i) {
+    Instrucao instrucao = preparada(i);
+    if (!instrucao.executar())
+      throw ErroMapa(instrucao.erro().mensagem + "\nInstrução: " + Resumo(textos[i]));
+  }
 };
 
 ConsultaMapas::ConsultaMapas() : estado_(std::make_unique<Estado>()) {}
@@ -152,7 +187,8 @@ void ConsultaMapas::definirBase(BaseDados& base) {
 
 void ConsultaMapas::definirSql(std::string sql) {
   fechar();
-  estado_->instrucoes.clear();
+  estado_->textos.clear();
+  estado_->valores.clear();
   sql_ = std::move(sql);
 }
 
@@ -167,75 +203,60 @@ void ConsultaMapas::carregarScript(const std::filesystem::path& ficheiro) {
 void ConsultaMapas::preparar() {
   if (!estado_->base || !estado_->base->aberta())
     throw ErroMapa("A base de dados do mapa não está aberta.");
-  estado_->instrucoes.clear();
   estado_->textos.clear();
-  for (const std::string& instrucao : Instrucoes(sql_)) {
-    std::string texto = TraduzirInstrucao(instrucao);
-    Instrucao preparada = estado_->base->preparar(texto);
-    if (preparada.erro())
-      throw ErroMapa(preparada.erro().mensagem + "\nInstrução: " + Resumo(instrucao));
-    estado_->textos.push_back(std::move(texto));
-    estado_->instrucoes.push_back(std::move(preparada));
-  }
+  estado_->valores.clear();
+  for (const std::string& instrucao : Instrucoes(sql_))
+    estado_->textos.push_back(TraduzirInstrucao(instrucao));
 }
 
 void ConsultaMapas::definirParametro(std::string_view nome, const Valor& valor) {
-  const std::string marca = ":" + std::string(nome);
-  bool encontrado = false;
-  for (Instrucao& instrucao : estado_->instrucoes) {
-    if (const int indice = instrucao.indiceParametro(marca)) {
-      instrucao.ligar(indice, valor);
-      encontrado = true;
+  for (const std::string& texto : estado_->textos) {
+    for (const std::string& parametro : ParametrosDoTexto(texto)) {
+      if (IguaisSemCaixa(parametro, nome)) {
+        estado_->valores[std::string(nome)] = valor;
+        return;
+      }
     }
   }
-  if (!encontrado) throw ErroMapa("O parâmetro \"" + std::string(nome) + "\" não existe no mapa.");
+  throw ErroMapa("O parâmetro \"" + std::string(nome) + "\" não existe no mapa.");
 }
 
 void ConsultaMapas::executar() {
   fechar();
-  for (std::size_t i = 0; i < estado_->instrucoes.size(); ++i) {
-    if (!estado_->instrucoes[i].executar()) {
-      throw ErroMapa(estado_->instrucoes[i].erro().mensagem +
-                     "\nInstrução: " + Resumo(estado_->textos[i]));
-    }
-  }
+  for (std::size_t i = 0; i < estado_->textos.size(); ++i)
+    estado_->executar(i);
 }
 
 void ConsultaMapas::abrir() {
   fechar();
-  if (estado_->instrucoes.empty()) throw ErroMapa("O mapa não tem instruções.");
+  if (estado_->textos.empty()) throw ErroMapa("O mapa não tem instruções.");
   BaseDados& base = *estado_->base;
-  for (std::size_t i = 0; i + 1 < estado_->instrucoes.size(); ++i) {
-    if (!estado_->instrucoes[i].executar()) {
-      throw ErroMapa(estado_->instrucoes[i].erro().mensagem +
-                     "\nInstrução: " + Resumo(estado_->textos[i]));
-    }
-  }
+  const std::size_t ultimo = estado_->textos.size() - 1;
+  for (std::size_t i = 0; i < ultimo; ++i)
+    estado_->executar(i);
   // The rows go into a memory table so that tables can be linked to them like to any dataset.
-  Instrucao& ultima = estado_->instrucoes.back();
+  Instrucao ultima = estado_->preparada(ultimo);
   std::string colunas, marcas;
   for (int i = 0; i < ultima.colunas(); ++i) {
+    const std::string tipo = ultima.tipoColuna(i);
     colunas += (i ? ", " : "") + Identificador(ultima.nomeColuna(i)) + " " +
-               (ultima.tipoColuna(i).empty() ? std::string("FLOAT") : ultima.tipoColuna(i));
+               (tipo.empty() ? std::string("FLOAT") : tipo);
     marcas += i ? ", ?" : "?";
   }
   const std::string destino = std::string("MEMORY.") + TabelaDaConsulta;
   base.executar("DROP TABLE IF EXISTS " + destino);
   if (ErroBD erro = base.executar("CREATE TABLE " + destino + " (" + colunas + ")"))
-    throw ErroMapa(erro.mensagem + "\nInstrução: " + Resumo(estado_->textos.back()));
+    throw ErroMapa(erro.mensagem + "\nInstrução: " + Resumo(estado_->textos[ultimo]));
   Instrucao inserir = base.preparar("INSERT INTO " + destino + " VALUES (" + marcas + ")");
   while (ultima.passo()) {
     for (int i = 0; i < ultima.colunas(); ++i)
       inserir.ligar(i + 1, ultima.coluna(i));
     inserir.executar();
   }
-  if (ultima.erro()) {
-    throw ErroMapa(ultima.erro().mensagem + "\nInstrução: " + Resumo(estado_->textos.back()));
-  }
-  ultima.reiniciar();
+  if (ultima.erro())
+    throw ErroMapa(ultima.erro().mensagem + "\nInstrução: " + Resumo(estado_->textos[ultimo]));
   estado_->linhas.abrir(base, TabelaDaConsulta);
 }
-
 void ConsultaMapas::fechar() {
   if (!estado_->linhas.aberta()) return;
   estado_->linhas.fechar();

@@ -24,7 +24,7 @@ class ErroMapa : public std::runtime_error {
 // so that tables can be linked to it and templates can read it.
 class TabelaMemoria {
  public:
-  explicit TabelaMemoria(std::string nome) : nome_(std::move(nome)) {}
+  explicit TabelaMemoria(std::string nome);
   ~TabelaMemoria();
   // Opens MEMORY.tabela in that order (an index name or a column list; empty: as inserted).
   // Throws ErroMapa when the table does not exist.
@@ -56,11 +56,13 @@ class ConsultaMapas {
   void carregarScript(const std::filesystem::path& ficheiro);
   const std::string& sql() const { return sql_; }
 
-  // Translates and prepares every statement; throws ErroMapa on an SQL error.
+  // Splits the text into its statements and translates them; the parameters are cleared.
   void preparar();
   // Throws ErroMapa when no statement of the script has that parameter.
   void definirParametro(std::string_view nome, const Valor& valor);
-  // Runs every statement; for statements that return no rows.
+  // Runs every statement, each prepared as its turn comes (later statements use the tables the
+  // earlier ones create); for statements that return no rows. Throws ErroMapa on an SQL error
+  // or a parameter without its value.
   void executar();
   // Runs every statement but the last, whose rows become the query's rows (frxMapas).
   void abrir();

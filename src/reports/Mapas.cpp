@@ -112,11 +112,12 @@ CargaMapa Mapas::CarregarMapa(const std::string& modelo) {
     carga.accao = CargaMapa::Accao::MostrarResultados;
     return carga;
   }
-  carga.modelo = fs::path("System") / "Reports" / modelo;
+  carga.modelo = fs::path(id_.PastaPrograma) / "System" / "Reports" / modelo;
   std::error_code erro;
   carga.modeloExiste = fs::is_regular_file(carga.modelo, erro);
   if (!carga.modeloExiste && Modo != ModoMapas::Desenho) return carga;
-  carga.estilos = FicheiroDeEstilo(id_.EstiloMapas);
+  if (auto estilos = FicheiroDeEstilo(id_.EstiloMapas))
+    carga.estilos = fs::path(id_.PastaPrograma) / *estilos;
 
   const Data processamento = estado_.DataProcessamento;
   Variaveis.limpar();
@@ -151,12 +152,25 @@ FontesMapa Mapas::FontesComuns() {
   return fontes;
 }
 
+FontesMapa Mapas::FontesDoMapa(const DescricaoMapa& mapa) {
+  FontesMapa fontes = FontesComuns();
+  for (const auto& [nome, fonte] : mapa.fontesProprias)
+    fontes[nome] = fonte;
+  return fontes;
+}
+
+VariaveisMapa Mapas::VariaveisDoMapa(const DescricaoMapa& mapa) const {
+  VariaveisMapa variaveis = Variaveis;
+  variaveis.acrescentar(mapa.variaveis);
+  return variaveis;
+}
+
 void Mapas::PrepararDados(const DescricaoMapa& mapa, std::vector<Ligacao>& feitas) {
   if (mapa.antesDaConsulta) mapa.antesDaConsulta();
   for (const auto& [memoria, tabela] : mapa.copiasComuns)
     CopiarParaMemoria(memoria, tabela);
   SQLMapas.definirBase(DM.DatabaseFirma);
-  SQLMapas.carregarScript(fs::path("System") / "SQL" / mapa.script);
+  SQLMapas.carregarScript(fs::path(id_.PastaPrograma) / "System" / "SQL" / mapa.script);
   SQLMapas.preparar();
   for (const auto& [nome, valor] : mapa.parametros)
     SQLMapas.definirParametro(nome, valor);

@@ -84,11 +84,15 @@ class Mapas {
   void CopiarParaMemoria(std::string_view memoria, std::string_view tabela);
 
   // Steps 1–6 of CarregarMapa without the renderer: the decision, the template and style files
-  // (relative to the program folder) and the program variables, in their order.
+  // (in the program folder) and the program variables, in their order.
   CargaMapa CarregarMapa(const std::string& modelo);
 
   // The twelve datasets every template may name, plus frxMapas while the query is open.
   FontesMapa FontesComuns();
+  // What a map's template reads: the common datasets and the map's own; the program's variables
+  // (once CarregarMapa has set them) and then the map's.
+  FontesMapa FontesDoMapa(const DescricaoMapa& mapa);
+  VariaveisMapa VariaveisDoMapa(const DescricaoMapa& mapa) const;
 
   // Steps 3–5 of the print sequence: copies, the script with its parameters, the links, and
   // the map's own work. feitas receives each link as it is made, so that whatever fails they

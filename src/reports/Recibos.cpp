@@ -145,6 +145,7 @@ class ConstrutorDeRecibos {
   bool Recibo(std::int64_t funcionario, std::int64_t recibo) {
     Cabecalho cabecalho;
     std::vector<Linha> linhas;
+    bool pagaAlgumAbono = false;
     movimentos_.reiniciar();
     movimentos_.ligar({Valor(funcionario), Valor(pedido_.data)});
     while (movimentos_.passo()) {
@@ -161,13 +162,15 @@ class ConstrutorDeRecibos {
         (tipo == "A" ? linha.abono : linha.desconto) = total;
         linha.total = total;
         (tipo == "A" ? cabecalho.abonos : cabecalho.descontos) += total;
+        pagaAlgumAbono = pagaAlgumAbono || tipo == "A";
         linhas.push_back(std::move(linha));
       } else if (tipo == "C") {
         Acumular(cabecalho, grupo, movimentos_.coluna(3).comoReal(), total);
       }
     }
     if (movimentos_.erro()) throw ErroMapa(movimentos_.erro().mensagem);
-    if (cabecalho.liquido() == 0) return false;
+    // Nothing to hand over: a processing that pays nothing, or one of deductions alone.
+    if (cabecalho.liquido() == 0 || !pagaAlgumAbono) return false;
 
     const std::string nome = Nome(funcionario);
     // An employee with more lines than a payslip holds gets continuation slips under the

@@ -184,8 +184,14 @@ std::string Instrucao::tipoColuna(int indice) const {
   return tipo ? tipo : "";
 }
 
-int Instrucao::indiceParametro(std::string_view nome) const {
-  return instrucao_ ? sqlite3_bind_parameter_index(instrucao_, std::string(nome).c_str()) : 0;
+std::vector<std::string> Instrucao::nomesDosParametros() const {
+  std::vector<std::string> nomes(1);
+  const int total = instrucao_ ? sqlite3_bind_parameter_count(instrucao_) : 0;
+  for (int i = 1; i <= total; ++i) {
+    const char* nome = sqlite3_bind_parameter_name(instrucao_, i);
+    nomes.emplace_back(nome ? nome : "");
+  }
+  return nomes;
 }
 
 Valor Instrucao::coluna(int indice) const {

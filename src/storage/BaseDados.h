@@ -60,8 +60,9 @@ class Instrucao {
   std::string nomeColuna(int indice) const;
   // The column's declared type ("INTEGER", "REAL"…); empty for an expression.
   std::string tipoColuna(int indice) const;
-  // The place (from 1) of a named parameter (":ParP_FUNC_I"); 0 when the statement has none.
-  int indiceParametro(std::string_view nome) const;
+  // The names of the statement's parameters (":ParP_FUNC_I"…), by place from 1 (the first is
+  // empty, as are the places of unnamed ones).
+  std::vector<std::string> nomesDosParametros() const;
   const ErroBD& erro() const { return erro_; }
 
  private:

@@ -2,8 +2,7 @@
 
 #include "reports/FonteMapa.h"
 
-ModeloFonteMapa::ModeloFonteMapa(FonteMapa& fonte, QObject* parent)
-    : QAbstractTableModel(parent) {
+ModeloFonteMapa::ModeloFonteMapa(FonteMapa& fonte, QObject* parent) : QAbstractTableModel(parent) {
   const std::vector<std::string> campos = fonte.campos();
   for (const std::string& campo : campos)
     campos_ << QString::fromStdString(campo);

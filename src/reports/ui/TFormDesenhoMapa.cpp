@@ -117,8 +117,7 @@ bool TFormDesenhoMapa::Gravar() {
     return false;
   }
   if (!EscreverFicheiroAtomicamente(ficheiro_, editor_->toPlainText().toStdString())) {
-    MostrarMensagem("Não foi possível gravar o ficheiro " + ficheiro_.string() + ".", mtErro,
-                    mbOK);
+    MostrarMensagem("Não foi possível gravar o ficheiro " + ficheiro_.string() + ".", mtErro, mbOK);
     return false;
   }
   editor_->document()->setModified(false);
@@ -126,8 +125,7 @@ bool TFormDesenhoMapa::Gravar() {
 }
 
 void TFormDesenhoMapa::reject() {
-  if (PodeFechar(editor_->document()->isModified(), [this] { return Gravar(); }))
-    QDialog::reject();
+  if (PodeFechar(editor_->document()->isModified(), [this] { return Gravar(); })) QDialog::reject();
 }
 
 void TFormDesenhoMapa::showEvent(QShowEvent* evento) {

@@ -53,8 +53,8 @@ void TFormTestGrid::Mostrar(FonteMapa& fonte, const QString& sql, const QString&
   const QMargins moldura = MolduraDe(*this);
   int altura = AlturaMaxima;
   if (const QScreen* ecra = screen())
-    altura = std::min(altura, ecra->availableGeometry().height() - 2 - moldura.top() -
-                                  moldura.bottom());
+    altura =
+        std::min(altura, ecra->availableGeometry().height() - 2 - moldura.top() - moldura.bottom());
   // The frame's top left corner at (1, 1), as wide as the 1280 screen allows.
   setGeometry(1 + moldura.left(), 1 + moldura.top(), Largura - moldura.left() - moldura.right(),
               altura);

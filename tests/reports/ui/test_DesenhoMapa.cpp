@@ -36,7 +36,9 @@ class TestDesenhoMapa : public QObject {
     Em<QPlainTextEdit>(janela, "EditorModelo")->setPlainText(QString::fromStdString(texto));
   }
 
-  static QString Estado(TFormDesenhoMapa& janela) { return Em<QLabel>(janela, "RotuloEstado")->text(); }
+  static QString Estado(TFormDesenhoMapa& janela) {
+    return Em<QLabel>(janela, "RotuloEstado")->text();
+  }
 
   static bool PreVisualizacaoVisivel(TFormDesenhoMapa& janela) {
     return Em<QPrintPreviewWidget>(janela, "PreVisualizacao")->isVisible();

@@ -23,26 +23,26 @@ void AdicionarRecibo(std::vector<std::vector<Valor>>& linhas, int funcionario,
   const Linha movimentos[] = {{1, "Vencimento Base", 0, 30, 4115.05, 123451.50, 0},
                               {10, "Horas Extraordinárias", 8, 0, 1000, 8000, 0},
                               {50, "Adiantamento", 0, 1, 5000, 0, 5000}};
+  // The header amounts repeat on every row, fillers included: the footer reads the last.
   for (int i = 0; i < 15; ++i) {
     const Linha l = i < 3 ? movimentos[i] : Linha{0, "", 0, 0, 0, 0, 0};
-    const bool movimento = i < 3;
-    linhas.push_back({funcionario, nome, recibo, copia, 1, data, movimento ? 17.0 : 0.0,
-                      movimento ? 3950.0 : 0.0, movimento ? 12345.0 : 0.0, 0.0, 0.0, 0.0, 0.0,
-                      movimento ? 131451.5 : 0.0, movimento ? 5000.0 : 0.0,
-                      movimento ? 110156.5 : 0.0, l.codigo, l.horas + l.dias, l.horas, l.dias,
-                      l.valor, l.desconto, l.abono, l.abono + l.desconto, l.descricao});
+    linhas.push_back({funcionario, nome,     recibo,  copia,      1,        data,
+                      17.0,        3950.0,   12345.0, 0.0,        0.0,      0.0,
+                      0.0,         131451.5, 5000.0,  110156.5,   l.codigo, l.horas + l.dias,
+                      l.horas,     l.dias,   l.valor, l.desconto, l.abono,  l.abono + l.desconto,
+                      l.descricao});
   }
 }
 
 // The payslip rows and the linked datasets as the payslip dialog hands them to the template:
 // two employees, two copies each.
 struct DadosRecibos {
-  FonteLinhas recibos{{"recFunc",   "recNome",   "recRecN",  "RecCopia",  "recFolha",
-                       "recPROC",   "recTaxa",   "recSegs",  "recIRS",    "recIRS2",
-                       "recSelo",   "recSind",   "recSegu",  "recT_Abon", "recT_Desc",
-                       "recLIQ",    "rec_CODI",  "rec_QUAN", "rec_HORA",  "rec_DIAS",
-                       "rec_VALO",  "rec_DESC",  "rec_ABON", "rec_TOTA",  "rec_DESI"},
-                      Linhas()};
+  FonteLinhas recibos{
+      {"recFunc",   "recNome",  "recRecN",  "RecCopia", "recFolha", "recPROC",  "recTaxa",
+       "recSegs",   "recIRS",   "recIRS2",  "recSelo",  "recSind",  "recSegu",  "recT_Abon",
+       "recT_Desc", "recLIQ",   "rec_CODI", "rec_QUAN", "rec_HORA", "rec_DIAS", "rec_VALO",
+       "rec_DESC",  "rec_ABON", "rec_TOTA", "rec_DESI"},
+      Linhas()};
   FonteLinhas acumulados{
       {"RC_FUNC", "ACU_ABON", "ACU_SEGS", "ACU_IRT", "ACU_IRT2", "ACU_OUTROS", "ACU_LIQ"},
       {{1, 1051612.0, 31600.0, 98760.0, 0.0, 40000.0, 881252.0}}};
@@ -63,9 +63,8 @@ struct DadosRecibos {
   }
 
   FontesMapa fontes() {
-    return {{"frxMemRecibos", &recibos}, {"frxMemAcum", &acumulados},
-            {"frxFunc", &funcionarios},  {"frxCate", &categorias},
-            {"frxObse", &observacoes},   {"frxFirm", &firmas}};
+    return {{"frxMemRecibos", &recibos}, {"frxMemAcum", &acumulados}, {"frxFunc", &funcionarios},
+            {"frxCate", &categorias},    {"frxObse", &observacoes},   {"frxFirm", &firmas}};
   }
 
   static std::vector<std::vector<Valor>> Linhas() {
@@ -80,9 +79,9 @@ struct DadosRecibos {
 
 QString TextoDoPdf(const std::filesystem::path& pdf) {
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QString::fromStdString(pdf.string()),
-                   QStringLiteral("-")});
+  pdftotext.start(
+      QStringLiteral("pdftotext"),
+      {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
   if (!pdftotext.waitForFinished()) return {};
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
@@ -121,9 +120,9 @@ class TestModelosRecibos : public QObject {
          {"Kwanza Serviços, Lda", "NIF: 5417001234",
           "Valores Processados entre 01/08/2012 e 31/08/2012", "Processado em 31/08/2012",
           "Recibo N.º 12080001", "Recibo N.º 12080002", "Via 2", "JOÃO BAPTISTA", "Técnico Médio",
-          "004512378LA041", "Horas Extraordinárias", "123 451,50", "IRT (taxa 17,0 %)",
-          "12 345,00", "110 156,50 Kz", "1 051 612,00", "Observações: Férias em Setembro",
-          "Recebi", "O Funcionário"}) {
+          "004512378LA041", "Horas Extraordinárias", "123 451,50", "IRT (taxa 17,0 %)", "12 345,00",
+          "110 156,50 Kz", "1 051 612,00", "Observações: Férias em Setembro", "Recebi",
+          "O Funcionário"}) {
       QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
     }
     // Four payslips, each with its lines once.

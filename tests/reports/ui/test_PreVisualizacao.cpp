@@ -35,8 +35,8 @@ class TestPreVisualizacao : public QObject {
     mapa_ = std::make_unique<RelatorioDeTeste>(3);
     std::string erro;
     QVERIFY2(mapa_->Preparar(erro), erro.c_str());
-    janela_ = std::make_unique<TFormPreVisualizacao>(mapa_->relatorio, QStringLiteral("Mapa de Teste"),
-                                                     nullptr);
+    janela_ = std::make_unique<TFormPreVisualizacao>(mapa_->relatorio,
+                                                     QStringLiteral("Mapa de Teste"), nullptr);
     janela_->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela_.get()));
   }
@@ -64,9 +64,9 @@ class TestPreVisualizacao : public QObject {
       const char* accao;
       int pagina;
     };
-    for (const Passo passo : {Passo{"AccaoUltima", 3}, Passo{"AccaoAnterior", 2},
-                              Passo{"AccaoSeguinte", 3}, Passo{"AccaoSeguinte", 3},
-                              Passo{"AccaoPrimeira", 1}, Passo{"AccaoSeguinte", 2}}) {
+    for (const Passo passo :
+         {Passo{"AccaoUltima", 3}, Passo{"AccaoAnterior", 2}, Passo{"AccaoSeguinte", 3},
+          Passo{"AccaoSeguinte", 3}, Passo{"AccaoPrimeira", 1}, Passo{"AccaoSeguinte", 2}}) {
       Accionar(*janela_, passo.accao);
       QCOMPARE(janela_->PaginaCorrente(), passo.pagina);
       QCOMPARE(pagina->value(), passo.pagina);
@@ -85,8 +85,8 @@ class TestPreVisualizacao : public QObject {
       Botao resposta;
       bool substituido;
     };
-    for (const Caso caso : {Caso{false, mbNenhum, true}, Caso{true, mbNao, false},
-                            Caso{true, mbSim, true}}) {
+    for (const Caso caso :
+         {Caso{false, mbNenhum, true}, Caso{true, mbNao, false}, Caso{true, mbSim, true}}) {
       PastaTemporaria pasta;
       const std::filesystem::path ficheiro = pasta / "Mapa de Teste.pdf";
       if (caso.existe) EscreverBytes(ficheiro, "anterior");
