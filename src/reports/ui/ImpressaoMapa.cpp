@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/Mapas.h"
+#include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/Relatorio.h"
 #include "reports/ui/TFormDesenhoMapa.h"
 #include "reports/ui/TFormPreVisualizacao.h"
@@ -24,28 +25,6 @@ class ErroDoModelo : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The program's variables, then the map's, each kept as the kind of value it was given.
-VariaveisMapa Juntar(VariaveisMapa todas, const VariaveisMapa& doMapa) {
-  for (const VariavelMapa& variavel : doMapa.lista()) {
-    if (!variavel.expressao) {
-      todas.adicionarCategoria(variavel.nome.substr(1));  // without the blank of a category
-    } else if (*variavel.expressao == "True" || *variavel.expressao == "False") {
-      todas.adicionarBooleano(variavel.nome, *variavel.expressao == "True");
-    } else if (const Valor valor = *doMapa.valor(variavel.nome); valor.texto()) {
-      todas.adicionarTexto(variavel.nome, valor.comoTexto());
-    } else {
-      todas.adicionarInteiro(variavel.nome, valor.comoInteiro());
-    }
-  }
-  return todas;
-}
-
-FontesMapa Juntar(FontesMapa comuns, const FontesMapa& proprias) {
-  for (const auto& [nome, fonte] : proprias)
-    comuns[nome] = fonte;
-  return comuns;
-}
 
 // Where the tables a map links stood: linking reopens a table on its first row, and the main
 // window's lists and the manual editor go on from the row they were on.
@@ -118,27 +97,6 @@ void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
   Mapas::DesfazerLigacoes(feitas);
   posicoes.repor();
   if (falha) MostrarMensagem(falha->first, mtErro, mbOK, falha->second);
-}
-
-std::optional<std::string> CarregarRelatorio(Relatorio& relatorio, Mapas& mapas,
-                                             const DescricaoMapa& mapa, const CargaMapa& carga,
-                                             bool verificar) {
-  std::optional<std::string> primeiro;
-  std::string erro;
-  const auto falhou = [&] {
-    if (!primeiro) primeiro = erro;
-  };
-  if (!carga.modeloExiste) {
-    relatorio.limpar();
-  } else if (!relatorio.carregar(carga.modelo, erro)) {
-    falhou();
-  }
-  relatorio.definirDuasPassagens(false);
-  if (carga.estilos && !relatorio.carregarEstilos(*carga.estilos, erro)) falhou();
-  relatorio.definirVariaveis(Juntar(mapas.Variaveis, mapa.variaveis));
-  relatorio.definirFontes(Juntar(mapas.FontesComuns(), mapa.fontesProprias));
-  if (verificar && !primeiro && !relatorio.verificar(erro)) falhou();
-  return primeiro;
 }
 
 void ImpressaoMapa::Mostrar(const DescricaoMapa& mapa, const CargaMapa& carga, QWidget* dono) {

@@ -21,14 +21,6 @@ struct AvisoDeFalha {
   std::string titulo;
 };
 
-// Loads the template of carga into relatorio (an empty report when it is missing) with its
-// style file, the program's variables then the map's, and the common datasets with the map's
-// own; with verificar, checks that the template's datasets and fields exist. The first of the
-// renderer's messages (naming the file, the band and the item at fault), if any.
-std::optional<std::string> CarregarRelatorio(Relatorio& relatorio, Mapas& mapas,
-                                             const DescricaoMapa& mapa, const CargaMapa& carga,
-                                             bool verificar = true);
-
 // The print of every map dialog, over the program's report frame: the busy window, the map's
 // data and links, the template with its style, variables and datasets, then the preview (or, in
 // the developer's modes, the designer or the query's rows). One for the program's life, a child

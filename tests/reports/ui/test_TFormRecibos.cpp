@@ -60,6 +60,14 @@ void VerificarTabelasLivres(TDM& dm, const std::vector<std::int64_t>& antes) {
   QCOMPARE(Registos(dm), antes);
 }
 
+// What the program told the user, for a failure's report.
+std::string Mensagens(ProgramaAberto& programa) {
+  std::string todas;
+  for (const InteracaoGravada::Mensagem& mensagem : programa.interacao.mensagens)
+    todas += mensagem.titulo + ": " + mensagem.texto + "\n";
+  return todas;
+}
+
 }  // namespace
 
 class TestTFormRecibos : public QObject {
@@ -189,7 +197,7 @@ class TestTFormRecibos : public QObject {
                                            durante = !Em(d, "RzBitBtnImprimir")->isEnabled() &&
                                                      !programa.janela().FormACalcular->isVisible();
                                          });
-      QVERIFY(abriu);
+      QVERIFY2(abriu, Mensagens(programa).c_str());
       QVERIFY(durante);
       QVERIFY(Em(d, "RzBitBtnImprimir")->isEnabled());
       QVERIFY(programa.interacao.mensagens.empty());
@@ -207,7 +215,7 @@ class TestTFormRecibos : public QObject {
     const std::vector<std::int64_t> registos = Registos(programa.dm());
     QVERIFY(NoDialogo(programa, [&](QWidget* d) {
       QVERIFY(!NaJanelaQueAbre([&] { Imprimir(d); }, [](QWidget*) {}));
-      QVERIFY(programa.interacao.mensagens.empty());
+      QVERIFY2(programa.interacao.mensagens.empty(), Mensagens(programa).c_str());
       QVERIFY(d->isVisible());
       QVERIFY(Em(d, "RzBitBtnImprimir")->isEnabled());
       QVERIFY(!programa.janela().FormACalcular->isVisible());

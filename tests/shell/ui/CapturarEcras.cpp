@@ -13,7 +13,7 @@
 #include "payroll/Processamento.h"
 #include "reports/Mapas.h"
 #include "reports/Recibos.h"
-#include "reports/ui/ImpressaoMapa.h"
+#include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/MapasDeTeste.h"
 #include "reports/ui/Relatorio.h"
 #include "shell/ui/Aparencia.h"
