@@ -1,6 +1,7 @@
 #include "reports/ui/ImpressaoMapa.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shell/TID.h"
 #include "shell/ui/TForm1.h"
 #include "shell/ui/TFormACalcular.h"
+#include "storage/TDM.h"
 #include "storage/Tabela.h"
 
 namespace {
@@ -26,24 +28,42 @@ class ErroDoModelo : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Where the tables a map links stood: linking reopens a table on its first row, and the main
-// window's lists and the manual editor go on from the row they were on.
+// Where tables stood before a print: linking reopens a table on its first row, and the main
+// window's lists and the manual editor go on from the record they were on. A record is found
+// again by its code (the one column of a table's first key). The employees are always kept, whoever
+// links them; so are the tables the map names.
 class Posicoes {
  public:
-  explicit Posicoes(const std::vector<Ligacao>& ligacoes) {
-    for (const Ligacao& ligacao : ligacoes) {
-      if (ligacao.tabela->aberta())
-        posicoes_.emplace_back(ligacao.tabela, ligacao.tabela->posicao());
+  Posicoes(TDM& dm, const std::vector<Ligacao>& ligacoes) {
+    std::vector<Tabela*> tabelas = {&dm.TableFuncionarios};
+    for (const Ligacao& ligacao : ligacoes)
+      tabelas.push_back(ligacao.tabela);
+    for (Tabela* tabela : tabelas) {
+      const std::vector<Indice>& indices = tabela->definicao().indices;
+      if (!tabela->aberta() || tabela->eof() || indices.empty() ||
+          indices.front().colunas.size() != 1) {
+        continue;
+      }
+      const std::string& codigo = indices.front().colunas.front();
+      codigos_.push_back({tabela, codigo, tabela->valor(codigo)});
     }
   }
-  void repor() {
-    for (auto& [tabela, posicao] : posicoes_) {
-      if (posicao && tabela->aberta()) tabela->irParaPosicao(*posicao);
+  // Back on their records, the tables that were linked.
+  void repor(const std::vector<Tabela*>& ligadas) {
+    for (const Codigo& c : codigos_) {
+      if (std::find(ligadas.begin(), ligadas.end(), c.tabela) != ligadas.end()) {
+        c.tabela->localizar(c.coluna, c.valor);
+      }
     }
   }
 
  private:
-  std::vector<std::pair<Tabela*, std::optional<std::size_t>>> posicoes_;
+  struct Codigo {
+    Tabela* tabela;
+    std::string coluna;
+    Valor valor;
+  };
+  std::vector<Codigo> codigos_;
 };
 
 // The rows of the opened query; a script that only fills memory tables leaves none.
@@ -71,7 +91,7 @@ void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
                              const AvisoDeFalha& aviso) {
   botao.setEnabled(false);
   principal_.FormACalcular->Mostrar();
-  Posicoes posicoes(mapa.ligacoes);
+  Posicoes posicoes(mapas_.DM, mapa.ligacoes);
   std::vector<Ligacao> feitas;
   std::optional<std::pair<std::string, std::string>> falha;  // text, caption
   try {
@@ -94,8 +114,11 @@ void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
   }
   principal_.FormACalcular->Fechar();
   botao.setEnabled(true);
+  std::vector<Tabela*> ligadas;
+  for (const Ligacao& ligacao : feitas)
+    ligadas.push_back(ligacao.tabela);
   Mapas::DesfazerLigacoes(feitas);
-  posicoes.repor();
+  posicoes.repor(ligadas);
   if (falha) MostrarMensagem(falha->first, mtErro, mbOK, falha->second);
 }
 

@@ -183,10 +183,11 @@ class TestTFormRecibos : public QObject {
     ProgramaAberto programa;
     QVERIFY(ProcessarAgosto(programa));
     TDM& dm = programa.dm();
-    QVERIFY(dm.TableFuncionarios.localizar("CODI", Valor(2)));
-    const std::vector<std::int64_t> registos = Registos(dm);
-    QVERIFY(registos.front() > 1);
     QVERIFY(NoDialogo(programa, [&](QWidget* d) {
+      // While the dialog is open the lists show every employee, active or not.
+      QVERIFY(dm.TableFuncionarios.localizar("CODI", Valor(2)));
+      const std::vector<std::int64_t> registos = Registos(dm);
+      QVERIFY(registos.front() > 1);
       bool durante = false;
       const bool abriu = NaJanelaQueAbre([&] { Imprimir(d); },
                                          [&](QWidget* pre) {
@@ -212,8 +213,8 @@ class TestTFormRecibos : public QObject {
     ProgramaAberto programa;
     QVERIFY(ProcessarAgosto(programa));
     std::filesystem::remove(programa.pasta() / "System/Reports/RecibosA4.FR3");
-    const std::vector<std::int64_t> registos = Registos(programa.dm());
     QVERIFY(NoDialogo(programa, [&](QWidget* d) {
+      const std::vector<std::int64_t> registos = Registos(programa.dm());
       QVERIFY(!NaJanelaQueAbre([&] { Imprimir(d); }, [](QWidget*) {}));
       QVERIFY2(programa.interacao.mensagens.empty(), Mensagens(programa).c_str());
       QVERIFY(d->isVisible());
@@ -227,8 +228,8 @@ class TestTFormRecibos : public QObject {
     ProgramaAberto programa;
     QVERIFY(ProcessarAgosto(programa));
     std::ofstream(programa.pasta() / "System/SQL/Recibos.SQL") << "SELEC isto nao e SQL;";
-    const std::vector<std::int64_t> registos = Registos(programa.dm());
     QVERIFY(NoDialogo(programa, [&](QWidget* d) {
+      const std::vector<std::int64_t> registos = Registos(programa.dm());
       for (int vez = 0; vez < 2; ++vez) {
         programa.interacao.mensagens.clear();
         QVERIFY(!NaJanelaQueAbre([&] { Imprimir(d); }, [](QWidget*) {}));
@@ -266,8 +267,8 @@ class TestTFormRecibos : public QObject {
     // The designer, even on a template that does not exist yet.
     mapas.Modo = ModoMapas::Desenho;
     std::filesystem::remove(programa.pasta() / "System/Reports/RecibosA4.FR3");
-    const std::vector<std::int64_t> registos = Registos(programa.dm());
     QVERIFY(NoDialogo(programa, [&](QWidget* d) {
+      const std::vector<std::int64_t> registos = Registos(programa.dm());
       QString aberta;
       QVERIFY(NaJanelaQueAbre([&] { Imprimir(d); },
                               [&](QWidget* desenho) { aberta = desenho->objectName(); }));
