@@ -41,6 +41,8 @@ DialogoDeMapa::DialogoDeMapa(TForm1& principal, ImpressaoMapa& impressao, Estilo
   linhaTitulo->addStretch();
 
   campos_->setLabelAlignment(Qt::AlignRight);
+  // A box as wide as what it holds: one digit of copies does not take the whole row.
+  campos_->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   campos_->setContentsMargins(12, 8, 12, 8);
 
   QPushButton* sair = NovoBotao("RzBitBtnCancelar", QStringLiteral("&Sair"), this);
