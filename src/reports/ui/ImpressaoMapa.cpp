@@ -120,6 +120,8 @@ void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
   Mapas::DesfazerLigacoes(feitas);
   posicoes.repor(ligadas);
   if (falha) MostrarMensagem(falha->first, mtErro, mbOK, falha->second);
+  // The focus left the button while it was disabled; Enter prints again.
+  botao.setFocus();
 }
 
 void ImpressaoMapa::Mostrar(const DescricaoMapa& mapa, const CargaMapa& carga, QWidget* dono) {

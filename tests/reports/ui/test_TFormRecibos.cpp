@@ -201,6 +201,7 @@ class TestTFormRecibos : public QObject {
       QVERIFY2(abriu, Mensagens(programa).c_str());
       QVERIFY(durante);
       QVERIFY(Em(d, "RzBitBtnImprimir")->isEnabled());
+      QCOMPARE(d->focusWidget(), Em(d, "RzBitBtnImprimir"));
       QVERIFY(programa.interacao.mensagens.empty());
       VerificarTabelasLivres(dm, registos);
       // The lists go on from the employee they were on.
