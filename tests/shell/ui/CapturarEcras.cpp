@@ -14,7 +14,6 @@
 #include "reports/Mapas.h"
 #include "reports/Recibos.h"
 #include "reports/ui/CarregarRelatorio.h"
-#include "reports/ui/MapasDeTeste.h"
 #include "reports/ui/Relatorio.h"
 #include "shell/ui/Aparencia.h"
 #include "shell/ui/CampoData.h"

@@ -39,26 +39,6 @@ void Premir(QWidget* janela, const char* botao) {
   b->click();
 }
 
-// Runs fazer on the modal window that accao opens over the one now in front (nested dialogs
-// included); a window fazer leaves open is then rejected.
-bool NaJanelaQueAbre(const std::function<void()>& accao,
-                     const std::function<void(QWidget*)>& fazer) {
-  QWidget* antes = QApplication::activeModalWidget();
-  bool abriu = false;
-  QTimer espera;
-  QObject::connect(&espera, &QTimer::timeout, [&] {
-    QWidget* janela = QApplication::activeModalWidget();
-    if (!janela || janela == antes) return;
-    espera.stop();
-    abriu = true;
-    fazer(janela);
-    if (janela->isVisible()) QMetaObject::invokeMethod(janela, "reject");
-  });
-  espera.start(0);
-  accao();
-  return abriu;
-}
-
 }  // namespace
 
 class TestJanelas : public QObject {
