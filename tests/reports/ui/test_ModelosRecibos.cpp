@@ -23,13 +23,35 @@ void AdicionarRecibo(std::vector<std::vector<Valor>>& linhas, int funcionario,
   const Linha movimentos[] = {{1, "Vencimento Base", 0, 30, 4115.05, 123451.50, 0},
                               {10, "Horas Extraordinárias", 8, 0, 1000, 8000, 0},
                               {50, "Adiantamento", 0, 1, 5000, 0, 5000}};
-  // The header amounts repeat on every row, fillers included: the footer reads the last.
+  // The header amounts are on the lines only: filler rows carry none.
   for (int i = 0; i < 15; ++i) {
-    const Linha l = i < 3 ? movimentos[i] : Linha{0, "", 0, 0, 0, 0, 0};
-    linhas.push_back({funcionario, nome,     recibo,  copia,      1,        data,
-                      17.0,        3950.0,   12345.0, 0.0,        0.0,      0.0,
-                      0.0,         131451.5, 5000.0,  110156.5,   l.codigo, l.horas + l.dias,
-                      l.horas,     l.dias,   l.valor, l.desconto, l.abono,  l.abono + l.desconto,
+    const bool movimento = i < 3;
+    const Linha l = movimento ? movimentos[i] : Linha{0, "", 0, 0, 0, 0, 0};
+    const auto montante = [movimento](double valor) { return movimento ? valor : 0.0; };
+    linhas.push_back({funcionario,
+                      nome,
+                      recibo,
+                      copia,
+                      1,
+                      data,
+                      montante(17),
+                      montante(3950),
+                      montante(12345),
+                      0.0,
+                      0.0,
+                      0.0,
+                      0.0,
+                      montante(131451.5),
+                      montante(5000),
+                      montante(110156.5),
+                      l.codigo,
+                      l.horas + l.dias,
+                      l.horas,
+                      l.dias,
+                      l.valor,
+                      l.desconto,
+                      l.abono,
+                      l.abono + l.desconto,
                       l.descricao});
   }
 }
