@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "reports/ui/Paginacao.h"
 #include "reports/ui/Relatorio.h"
 
+class QPainter;
+
 // What a report holds: its template, the data it is given and the first pass's result.
 struct Relatorio::Estado {
   std::string texto;
@@ -16,7 +19,6 @@ struct Relatorio::Estado {
   relatorio::Modelo modelo;
   FontesMapa fontes;
   VariaveisMapa variaveis;
-  bool duasPassagens = false;
 
   std::vector<relatorio::Soma> somas;
   relatorio::Resumo resumo;

@@ -11,11 +11,11 @@ namespace {
 QString MotivoSintaxe(QJsonParseError::ParseError erro) {
   switch (erro) {
     case QJsonParseError::UnterminatedObject:
-      return "falta fechar uma chaveta \"}\"";
+      return "falta uma vírgula ou uma chaveta \"}\"";
     case QJsonParseError::MissingNameSeparator:
       return "falta \":\" depois do nome do atributo";
     case QJsonParseError::UnterminatedArray:
-      return "falta fechar um parêntese recto \"]\"";
+      return "falta uma vírgula ou um parêntese recto \"]\"";
     case QJsonParseError::MissingValueSeparator:
       return "falta uma vírgula entre dois valores";
     case QJsonParseError::IllegalValue:

@@ -7,14 +7,13 @@ namespace relatorio {
 
 namespace {
 
-constexpr double Resolucao = 1200;  // dots per inch of the measures
-constexpr double MmPorPonto = 25.4 / Resolucao;
+constexpr double MmPorPonto = 25.4 / ResolucaoDasMedidas;
 constexpr qsizetype LargurasGuardadas = 100000;
 
 }  // namespace
 
 Medidas::Medidas() : referencia_(1, 1, QImage::Format_RGB32) {
-  const int pontosPorMetro = static_cast<int>(std::lround(Resolucao / 0.0254));
+  const int pontosPorMetro = static_cast<int>(std::lround(ResolucaoDasMedidas / 0.0254));
   referencia_.setDotsPerMeterX(pontosPorMetro);
   referencia_.setDotsPerMeterY(pontosPorMetro);
 }
@@ -74,7 +73,7 @@ QString Medidas::cortar(const QString& texto, int letra, double largura) const {
 Medidas::Linha Medidas::ajustar(const QString& texto, int numero, double largura, bool encolher,
                                 double tamanhoMinimo) {
   if (this->largura(numero, texto) <= largura) return {numero, texto};
-  const QFont& fonte = this->fonte(numero);
+  const QFont fonte = this->fonte(numero);  // a copy: letra() may add fonts
   const double tamanho = fonte.pointSizeF();
   if (encolher && tamanho > tamanhoMinimo) {
     // Widths grow with the size: start near the size that fits, in half points.

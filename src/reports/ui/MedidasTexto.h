@@ -14,6 +14,9 @@
 // same way on a printer, in a PDF and on screen. Sizes in millimetres.
 namespace relatorio {
 
+// Dots per inch at which texts are measured (and laid out, whatever the device).
+inline constexpr double ResolucaoDasMedidas = 1200;
+
 class Medidas {
  public:
   Medidas();

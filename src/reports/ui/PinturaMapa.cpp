@@ -17,12 +17,16 @@ bool Visivel(const QColor& cor) {
 Pintor::Pintor(QPainter& painter, double pontosPorPolegada, const Modelo& modelo, Medidas& medidas,
                int desde, int ate, std::function<void()> novaPagina)
     : painter_(painter),
-      escala_(pontosPorPolegada / 25.4),
+      escala_(ResolucaoDasMedidas / 25.4),
+      letraPorPonto_(ResolucaoDasMedidas / pontosPorPolegada),
       modelo_(modelo),
       medidas_(medidas),
       desde_(desde),
       ate_(ate),
       novaPagina_(std::move(novaPagina)) {
+  if (pontosPorPolegada != ResolucaoDasMedidas)
+    painter_.scale(pontosPorPolegada / ResolucaoDasMedidas,
+                   pontosPorPolegada / ResolucaoDasMedidas);
   painter_.setBrush(Qt::NoBrush);
   caneta(Qt::black, 0.2);
 }
@@ -123,7 +127,13 @@ void Pintor::caneta(const QColor& cor, double espessura) {
 void Pintor::usarLetra(int letra) {
   if (letra == letraActual_) return;
   letraActual_ = letra;
-  painter_.setFont(medidas_.fonte(letra));
+  const auto n = static_cast<std::size_t>(letra);
+  if (letras_.size() <= n) letras_.resize(n + 1);
+  if (!letras_[n]) {
+    letras_[n] = medidas_.fonte(letra);
+    letras_[n]->setPointSizeF(letras_[n]->pointSizeF() * letraPorPonto_);
+  }
+  painter_.setFont(*letras_[n]);
 }
 
 }  // namespace relatorio

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "reports/ui/MedidasTexto.h"
 #include "reports/ui/Paginacao.h"
@@ -30,7 +32,11 @@ class Pintor final : public Destino {
   QPointF ponto(double x, double y) const { return {x * escala_, y * escala_}; }
 
   QPainter& painter_;
-  double escala_;  // device dots per millimetre
+  double escala_;  // painter units per millimetre
+  // The painter draws in the dots of the measures, scaled to the device's: texts then take on
+  // every device the widths they were measured with. Fonts are sized to match.
+  double letraPorPonto_;
+  std::vector<std::optional<QFont>> letras_;  // by the measures' font number, sized for the device
   const Modelo& modelo_;
   Medidas& medidas_;
   int desde_, ate_;

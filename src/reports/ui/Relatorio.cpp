@@ -122,9 +122,7 @@ void Relatorio::definirVariaveis(const VariaveisMapa& variaveis) {
   estado_->preparado = false;
 }
 
-void Relatorio::definirDuasPassagens(bool duas) {
-  estado_->duasPassagens = duas;
-}
+void Relatorio::definirDuasPassagens(bool) {}
 
 bool Relatorio::verificar(std::string& erro) const {
   Modelo copia = estado_->modelo;

@@ -34,7 +34,8 @@ class Relatorio {
   bool carregarEstilos(const std::filesystem::path& estilos, std::string& erro);
   void definirFontes(FontesMapa fontes);
   void definirVariaveis(const VariaveisMapa& variaveis);
-  // Runs the first pass again for totals of pages not yet built (kept for templates that ask).
+  // The frame's two-pass option. Every report is laid out in two passes already (totals and the
+  // number of pages are known before anything is painted), so it changes nothing.
   void definirDuasPassagens(bool duas);
 
   // Checks that every dataset and field the template names exists among the datasets given;
