@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "shell/Data.h"
+#include "shell/Definicoes.h"
+
 // The commands of corvapag-cli and what they share.
 
 inline constexpr int SaidaErro = 1;        // the installation, the firm or the work failed
@@ -17,6 +20,7 @@ struct LinhaDeComando {
   std::map<std::string, std::string> opcoes;
 };
 
+class TDM;
 class TID;
 
 // The identity object over the command line's program folder, cleared of what copies killed
@@ -34,7 +38,24 @@ int Recusar(const std::string& motivo);
 // nothing when it is no firm number.
 std::optional<std::string> CodigoFirmaDaOpcao(const std::string& texto);
 
+// An integer option from minimo to maximo; nothing when it is anything else.
+std::optional<int> InteiroDaOpcao(const std::string& texto, int minimo, int maximo);
+// AAAA-MM-DD, from 1900 to 2099.
+std::optional<Data> DataDaOpcao(const std::string& texto);
+
+// The installation opened as the program opens it, on the firm of the command line.
+struct FirmaAberta {
+  std::unique_ptr<TID> id;
+  EstadoPrincipal estado;
+  std::unique_ptr<TDM> dm;
+  ~FirmaAberta();
+};
+// Nothing (and why, on stderr) when the folder, the common database or the firm cannot be
+// opened, or the firm does not exist.
+std::unique_ptr<FirmaAberta> AbrirFirma(const LinhaDeComando& linha, const std::string& firma);
+
 int Inicializar(const LinhaDeComando& linha);
 int Processar(const LinhaDeComando& linha);
+int EmitirRecibos(const LinhaDeComando& linha);
 int ProcessarEspecial(const LinhaDeComando& linha);
 int Verificar(const LinhaDeComando& linha);

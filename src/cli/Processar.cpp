@@ -29,26 +29,6 @@ std::optional<double> Numero(const std::string& texto, double minimo, double max
   return valor;
 }
 
-std::optional<int> Inteiro(const std::string& texto, int minimo, int maximo) {
-  int valor = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (texto.empty() || erro != std::errc{} || fim != texto.data() + texto.size() ||
-      valor < minimo || valor > maximo) {
-    return {};
-  }
-  return valor;
-}
-
-// AAAA-MM-DD, from 1900 to 2099.
-std::optional<Data> DataIso(const std::string& texto) {
-  if (texto.size() != 10 || texto[4] != '-' || texto[7] != '-') return {};
-  const auto ano = Inteiro(texto.substr(0, 4), 1900, 2099);
-  const auto mes = Inteiro(texto.substr(5, 2), 1, 12);
-  const auto dia = Inteiro(texto.substr(8, 2), 1, 31);
-  if (!ano || !mes || !dia) return {};
-  return Data::DeDiaMesAno(*dia, *mes, *ano);
-}
-
 struct Opcoes {
   std::string firma;
   PedidoProcessamento pedido;  // only the fields the command line gave
@@ -66,7 +46,7 @@ std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes
   if (!firma) return "número de firma inválido: " + o.at("firma") + " (1 a 999).";
   opcoes.firma = *firma;
   if (!o.contains("data")) return "falta --data.";
-  const auto data = DataIso(o.at("data"));
+  const auto data = DataDaOpcao(o.at("data"));
   if (!data) return "data inválida: " + o.at("data") + " (AAAA-MM-DD, de 1900 a 2099).";
   opcoes.pedido.data = *data;
 
@@ -79,7 +59,7 @@ std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes
   };
   const auto funcionario = [&](const char* nome, std::optional<int>& destino) {
     if (!o.contains(nome)) return std::string();
-    destino = Inteiro(o.at(nome), 1, 9999);
+    destino = InteiroDaOpcao(o.at(nome), 1, 9999);
     return destino ? std::string()
                    : "--" + std::string(nome) + " inválido: " + o.at(nome) + " (1 a 9999).";
   };
@@ -96,7 +76,7 @@ std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes
   opcoes.substituir = o.contains("substituir");
   if (especial) {
     if (!o.contains("abono")) return "falta --abono.";
-    const auto abono = Inteiro(o.at("abono"), 1, 99);
+    const auto abono = InteiroDaOpcao(o.at("abono"), 1, 99);
     if (!abono) return "código de abono inválido: " + o.at("abono") + " (1 a 99).";
     opcoes.abono = *abono;
   }
@@ -108,24 +88,11 @@ int Executar(const LinhaDeComando& linha, bool especial) {
   if (const std::string erro = LerOpcoes(linha, especial, opcoes); !erro.empty()) {
     return ErroDeUtilizacao(erro);
   }
-  const auto programa = AbrirPastaDoPrograma(linha);
-  if (!programa) return SaidaErro;
-  TID& id = *programa;
-  EstadoPrincipal estado;
-  LerConfiguracaoPrincipal(id.Ini(), estado);
-  estado.FirmaCorrente = opcoes.firma;
-  TDM dm(id, estado);
-  dm.DataModuleCreate();
-  if (!dm.DatabaseComum.aberta()) {
-    std::cerr << "Não foi possível abrir a base de dados comum.\n";
-    return SaidaErro;
-  }
-  if (!dm.FirmaAberta() || estado.FirmaCorrente != opcoes.firma) {
-    std::cerr << (dm.TableFirmas.localizar("CODI", Valor(opcoes.firma))
-                      ? "Não foi possível abrir a firma " + opcoes.firma + ".\n"
-                      : "A firma " + opcoes.firma + " não existe.\n");
-    return SaidaErro;
-  }
+  const auto firma = AbrirFirma(linha, opcoes.firma);
+  if (!firma) return SaidaErro;
+  TID& id = *firma->id;
+  EstadoPrincipal& estado = firma->estado;
+  TDM& dm = *firma->dm;
 
   PedidoProcessamento pedido = especial ? PedidoEspecialPorOmissao(dm, estado, id.DataTrabalho)
                                         : PedidoAutomaticoPorOmissao(dm, estado, id.DataTrabalho);

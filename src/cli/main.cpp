@@ -32,6 +32,10 @@ constexpr const char* Utilizacao =
     "                       processamento de um só abono para os funcionários activos;\n"
     "                       --substituir deixa substituir os processamentos que a data\n"
     "                       já tenha\n"
+    "  recibos --firma NNN --data AAAA-MM-DD --pdf FICHEIRO [--desde N] [--ate N]\n"
+    "          [--vias N] [--formato A4|A5] [--primeiro-recibo N]\n"
+    "                       escreve em PDF os recibos dos funcionários processados na data\n"
+    "                       (por omissão: 2 vias, A4, recibos a partir de AAMM0001)\n"
     "  verificar [--firma NNN]\n"
     "                       verifica a integridade do ficheiro da firma NNN (sem --firma,\n"
     "                       o ficheiro comum DbFirmas.abs); escreve \"ok\" ou o que está mal\n"
@@ -62,6 +66,10 @@ const std::map<std::string, Comando>& Comandos() {
         {"substituir"}}},
       {"processar-especial",
        {ProcessarEspecial, {"firma", "data", "abono", "dias", "desde", "ate"}, {"substituir"}}},
+      {"recibos",
+       {EmitirRecibos,
+        {"firma", "data", "pdf", "desde", "ate", "vias", "formato", "primeiro-recibo"},
+        {}}},
       {"verificar", {Verificar, {"firma"}, {}}},
   };
   return comandos;

@@ -18,11 +18,15 @@ bool MenorSemCaixa::operator()(std::string_view a, std::string_view b) const {
                                       [](char x, char y) { return Minuscula(x) < Minuscula(y); });
 }
 
+bool IguaisSemCaixa(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return Minuscula(x) == Minuscula(y); });
+}
+
 int FonteMapa::indice(std::string_view campo) const {
   const std::vector<std::string> nomes = campos();
   for (std::size_t i = 0; i < nomes.size(); ++i) {
-    if (!MenorSemCaixa{}(nomes[i], campo) && !MenorSemCaixa{}(campo, nomes[i]))
-      return static_cast<int>(i);
+    if (IguaisSemCaixa(nomes[i], campo)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -45,9 +49,8 @@ bool FonteTabela::eof() const {
 }
 
 Valor FonteTabela::valor(int indice) const {
-  const auto& colunas = tabela_.definicao().colunas;
-  if (indice < 0 || static_cast<std::size_t>(indice) >= colunas.size() || tabela_.eof()) return {};
-  return tabela_.valor(colunas[static_cast<std::size_t>(indice)].nome);
+  if (indice < 0 || tabela_.eof()) return {};
+  return tabela_.valorNaPosicao(static_cast<std::size_t>(indice));
 }
 
 bool FonteLinhas::primeiro() {

@@ -46,9 +46,13 @@ void VariaveisMapa::adicionarBooleano(std::string nome, bool valor) {
   lista_.push_back({std::move(nome), valor ? "True" : "False"});
 }
 
+void VariaveisMapa::acrescentar(const VariaveisMapa& outras) {
+  lista_.insert(lista_.end(), outras.lista_.begin(), outras.lista_.end());
+}
+
 std::optional<Valor> VariaveisMapa::valor(std::string_view nome) const {
   for (const VariavelMapa& variavel : lista_) {
-    if (MenorSemCaixa{}(variavel.nome, nome) || MenorSemCaixa{}(nome, variavel.nome)) continue;
+    if (!IguaisSemCaixa(variavel.nome, nome)) continue;
     if (!variavel.expressao) return std::nullopt;
     const std::string& expressao = *variavel.expressao;
     if (expressao.size() >= 2 && expressao.front() == '\'') return Valor(SemAspas(expressao));

@@ -26,6 +26,8 @@ class VariaveisMapa {
   void adicionarData(std::string nome, Data data);
   void adicionarInteiro(std::string nome, long long valor);
   void adicionarBooleano(std::string nome, bool valor);
+  // The variables of outras after these (a map's own after the program's).
+  void acrescentar(const VariaveisMapa& outras);
 
   const std::vector<VariavelMapa>& lista() const { return lista_; }
   // The value of the variable of that name (letter case ignored): the quoted text unquoted, a

@@ -174,6 +174,26 @@ int Instrucao::colunas() const {
   return instrucao_ ? sqlite3_column_count(instrucao_) : 0;
 }
 
+std::string Instrucao::nomeColuna(int indice) const {
+  const char* nome = instrucao_ ? sqlite3_column_name(instrucao_, indice) : nullptr;
+  return nome ? nome : "";
+}
+
+std::string Instrucao::tipoColuna(int indice) const {
+  const char* tipo = instrucao_ ? sqlite3_column_decltype(instrucao_, indice) : nullptr;
+  return tipo ? tipo : "";
+}
+
+std::vector<std::string> Instrucao::nomesDosParametros() const {
+  std::vector<std::string> nomes(1);
+  const int total = instrucao_ ? sqlite3_bind_parameter_count(instrucao_) : 0;
+  for (int i = 1; i <= total; ++i) {
+    const char* nome = sqlite3_bind_parameter_name(instrucao_, i);
+    nomes.emplace_back(nome ? nome : "");
+  }
+  return nomes;
+}
+
 Valor Instrucao::coluna(int indice) const {
   switch (sqlite3_column_type(instrucao_, indice)) {
     case SQLITE_INTEGER:

@@ -57,6 +57,12 @@ class Instrucao {
 
   int colunas() const;
   Valor coluna(int indice) const;  // from 0
+  std::string nomeColuna(int indice) const;
+  // The column's declared type ("INTEGER", "REAL"…); empty for an expression.
+  std::string tipoColuna(int indice) const;
+  // The names of the statement's parameters (":ParP_FUNC_I"…), by place from 1 (the first is
+  // empty, as are the places of unnamed ones).
+  std::vector<std::string> nomesDosParametros() const;
   const ErroBD& erro() const { return erro_; }
 
  private:

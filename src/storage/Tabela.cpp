@@ -159,7 +159,7 @@ void Tabela::definirIntervalo(std::vector<Valor> inicio, std::vector<Valor> fim)
   intervaloInicio_ = std::move(inicio);
   intervaloFim_ = std::move(fim);
   if (aberta()) {
-    listaValida_ = false;
+    esquecerLista();
     primeiro();
   }
 }
@@ -172,7 +172,7 @@ void Tabela::definirFiltro(std::string condicao, std::vector<Valor> parametros) 
   filtro_ = std::move(condicao);
   parametrosFiltro_ = std::move(parametros);
   if (aberta() && filtrada_) {
-    listaValida_ = false;
+    esquecerLista();
     primeiro();
   }
 }
@@ -180,13 +180,14 @@ void Tabela::definirFiltro(std::string condicao, std::vector<Valor> parametros) 
 void Tabela::filtrar(bool ligado) {
   filtrada_ = ligado;
   if (aberta()) {
-    listaValida_ = false;
+    esquecerLista();
     primeiro();
   }
 }
 
 void Tabela::ligarMestre(Tabela* mestre, std::vector<std::string> colunasMestre) {
   if (mestre_) std::erase(mestre_->detalhes_, this);
+  chaveSeguida_.reset();
   mestre_ = mestre;
   colunasMestre_ = mestre ? std::move(colunasMestre) : std::vector<std::string>{};
   if (mestre_) mestre_->detalhes_.push_back(this);
@@ -199,14 +200,14 @@ void Tabela::abrir() {
     marcas += ", ?";
   leituraEmBloco_ = base_.preparar(seleccao() + " WHERE rowid IN (" + marcas + ")");
   estado_ = EstadoTabela::Navegar;
-  listaValida_ = false;
+  esquecerLista();
   primeiro();
 }
 
 void Tabela::fechar() {
   estado_ = EstadoTabela::Fechada;
   lista_.clear();
-  listaValida_ = false;
+  esquecerLista();
   leitura_ = {};
   leituraEmBloco_ = {};
   adiantadas_.clear();
@@ -328,9 +329,20 @@ bool Tabela::irParaLinha(std::int64_t linha) {
 void Tabela::avisarDetalhes() {
   for (Tabela* detalhe : detalhes_) {
     if (!detalhe->aberta()) continue;
+    std::vector<Valor> chave;
+    for (const std::string& coluna : detalhe->colunasMestre_)
+      chave.push_back(valor(coluna));
+    // A master that moves to another row with the same key (the lines of one payslip) leaves
+    // a detail that still stands on its first row as it is: reading it again would give the
+    // same rows.
+    const bool noPrimeiro =
+        detalhe->posicao_ == std::optional<std::size_t>(0) || (detalhe->eof_ && detalhe->bof_);
+    if (detalhe->chaveSeguida_ == chave && detalhe->estado_ == EstadoTabela::Navegar && noPrimeiro)
+      continue;
     detalhe->cancelar();
-    detalhe->listaValida_ = false;
+    detalhe->esquecerLista();
     detalhe->primeiro();
+    detalhe->chaveSeguida_ = std::move(chave);
   }
 }
 
@@ -414,6 +426,7 @@ std::int64_t Tabela::contar() {
 }
 
 void Tabela::refrescar() {
+  chaveSeguida_.reset();
   if (!aberta()) return;
   estado_ = EstadoTabela::Navegar;
   const std::size_t antes = posicao_.value_or(0);
@@ -481,6 +494,11 @@ std::vector<std::vector<Valor>> Tabela::linhasNasPosicoes(std::size_t desde, std
   return linhas;
 }
 
+const Valor& Tabela::valorNaPosicao(std::size_t coluna) const {
+  static const Valor nulo;
+  return coluna < valores_.size() ? valores_[coluna] : nulo;
+}
+
 Valor Tabela::valor(std::string_view coluna) const {
   if (const auto calculo = calculados_.find(coluna); calculo != calculados_.end()) {
     return linha_ != 0 || estado_ == EstadoTabela::Inserir ? calculo->second(*this) : Valor();
@@ -508,6 +526,7 @@ void Tabela::adicionarCalculado(std::string nome, Calculo calculo) {
 }
 
 bool Tabela::inserir() {
+  chaveSeguida_.reset();
   if (!aberta()) return false;
   if (estado_ != EstadoTabela::Navegar && !gravar()) return false;
   originais_ = valores_;
@@ -532,6 +551,7 @@ bool Tabela::tratar(const ChamadaErro& chamada, const ErroBD& erro, bool& repeti
 }
 
 bool Tabela::editar() {
+  chaveSeguida_.reset();
   if (!aberta() || estado_ == EstadoTabela::Inserir || linha_ == 0) return false;
   if (estado_ == EstadoTabela::Editar) return true;
   for (bool repetir = true; repetir;) {
@@ -603,6 +623,7 @@ ErroBD Tabela::escrever() {
 }
 
 bool Tabela::gravar() {
+  chaveSeguida_.reset();
   if (estado_ != EstadoTabela::Editar && estado_ != EstadoTabela::Inserir) return false;
   for (bool repetir = true; repetir;) {
     if (AntesDeGravar) AntesDeGravar(*this);
@@ -611,7 +632,7 @@ bool Tabela::gravar() {
     if (!erro) {
       estado_ = EstadoTabela::Navegar;
       ultimoErro_ = {};
-      listaValida_ = false;
+      esquecerLista();
       if (lerLinha(linha_, valores_)) eof_ = bof_ = false;
       posicao_.reset();
       garantirLista();
@@ -644,6 +665,7 @@ void Tabela::cancelar() {
 }
 
 bool Tabela::apagar() {
+  chaveSeguida_.reset();
   if (!aberta()) return false;
   if (estado_ == EstadoTabela::Inserir) {
     cancelar();

@@ -86,6 +86,9 @@ class Tabela {
   std::vector<std::vector<Valor>> linhasNasPosicoes(std::size_t desde, std::size_t quantas);
 
   Valor valor(std::string_view coluna) const;
+  // A column of the current row by its place in the table's definition (reports read fields
+  // this way, without a look-up by name).
+  const Valor& valorNaPosicao(std::size_t coluna) const;
   std::int64_t inteiro(std::string_view coluna) const { return valor(coluna).comoInteiro(); }
   double real(std::string_view coluna) const { return valor(coluna).comoReal(); }
   std::string texto(std::string_view coluna) const { return valor(coluna).comoTexto(); }
@@ -125,6 +128,11 @@ class Tabela {
   std::string seleccao() const;
 
   void carregarLista();
+  // The rows must be read again (and a detail must follow its master again).
+  void esquecerLista() {
+    listaValida_ = false;
+    chaveSeguida_.reset();
+  }
   void garantirLista();
   bool irPara(std::size_t posicao);
   bool lerNaPosicao(std::size_t posicao, bool recuando, std::vector<Valor>& valores);
@@ -154,6 +162,7 @@ class Tabela {
   bool filtrada_ = false;
   Tabela* mestre_ = nullptr;
   std::vector<std::string> colunasMestre_;
+  std::optional<std::vector<Valor>> chaveSeguida_;  // the master key the rows were read for
   std::vector<Tabela*> detalhes_;
   std::map<std::string, Calculo, std::less<>> calculados_;
 

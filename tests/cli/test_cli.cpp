@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "shell/Formatos.h"
 #include "storage/BaseDados.h"
 #include "support/PastaTemporaria.h"
 #include "support/ProgramaDeTeste.h"
@@ -444,3 +445,68 @@ TEST_F(CliInstaladoTest, CopiaInterrompidaApagadaAoAbrirAPasta) {
 }
 
 }  // namespace
+
+// The PDF's text, as pdftotext reads it.
+std::string TextoDoPdf(const fs::path& pdf) {
+  PastaTemporaria saida;
+  const std::string comando =
+      "pdftotext -enc UTF-8 '" + pdf.string() + "' '" + (saida / "texto.txt").string() + "'";
+  EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+  return LerBytes(saida / "texto.txt");
+}
+
+TEST_F(CliInstaladoTest, RecibosEmPdfComONomeEOLiquidoDeCadaProcessado) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  const fs::path pdf = programa / "recibos.pdf";
+  const Resultado r =
+      Correr(pasta + "recibos --firma 999 --data 2012-08-31 --pdf '" + pdf.string() + "'");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_NE(r.out.find("11 recibos (22 vias) em 11 páginas"), std::string::npos) << r.out;
+  const std::string texto = TextoDoPdf(pdf);
+
+  BaseDados base("teste");
+  ASSERT_FALSE(base.abrir(programa / "UserQvl/Firma999.abs", ""));
+  Instrucao liquidos = base.preparar(
+      "SELECT f.NOME, SUM(CASE WHEN p.C_TIPO = 'A' THEN p.TOTA WHEN p.C_TIPO = 'B' OR "
+      "(p.C_TIPO = 'C' AND p.C_GRUP BETWEEN 30 AND 35) THEN -p.TOTA ELSE 0 END) "
+      "FROM proc p JOIN func f ON f.CODI = p.C_FUNC WHERE p.DATA = 41152 GROUP BY f.CODI");
+  int processados = 0;
+  while (liquidos.passo()) {
+    ++processados;
+    const std::string nome = liquidos.coluna(0).comoTexto();
+    const std::string liquido = TextoMoeda(liquidos.coluna(1).comoReal());
+    EXPECT_NE(texto.find(nome), std::string::npos) << nome;
+    EXPECT_NE(texto.find(liquido), std::string::npos) << nome << ": " << liquido;
+  }
+  EXPECT_EQ(processados, 11);
+}
+
+TEST_F(CliInstaladoTest, RecibosRecusadosSemEscreverNada) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  struct Caso {
+    const char* opcoes;
+    int saida;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"--firma 999 --data 2012-08-30", 1, "Não há processamentos em 30/08/2012"},
+           Caso{"--firma 999 --data 2012-08-31 --desde 20 --ate 30", 1, "Não há processamentos"},
+           Caso{"--firma 5 --data 2012-08-31", 1, "A firma 005 não existe."},
+           Caso{"--firma 999 --data 1899-12-31", 2, "data inválida"},
+           Caso{"--firma 999 --data 2012-08-31 --vias nan", 2, "--vias inválido"},
+           Caso{"--firma 999 --data 2012-08-31 --vias 10", 2, "--vias inválido"},
+           Caso{"--firma 999 --data 2012-08-31 --desde 9 --ate 2", 2, "maior do que --ate"},
+           Caso{"--firma 999 --data 2012-08-31 --formato A3", 2, "--formato inválido"},
+           Caso{"--firma 999 --data 2012-08-31 --primeiro-recibo 0", 2, "inválido"},
+           Caso{"--firma 999 --data 2012-08-31 --vias 1 --vias 2", 2, "mais de uma vez"},
+       }) {
+    const Resultado r =
+        Correr(pasta + "recibos " + caso.opcoes + " --pdf '" + (programa / "x.pdf").string() + "'");
+    EXPECT_EQ(r.saida, caso.saida) << caso.opcoes << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.opcoes << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.opcoes;
+  }
+  EXPECT_EQ(Correr(pasta + "recibos --firma 999 --data 2012-08-31").saida, 2);
+  for (const auto& entrada : fs::directory_iterator(programa.caminho()))
+    EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
+}

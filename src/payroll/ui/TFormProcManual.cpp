@@ -146,6 +146,11 @@ int TFormProcManual::Mostrar() {
   return exec();
 }
 
+std::optional<int> TFormProcManual::FuncionarioEmEdicao() const {
+  if (!isVisible() || !editor_) return std::nullopt;
+  return editor_->funcionario();
+}
+
 void TFormProcManual::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   FormShow();

@@ -32,6 +32,8 @@ class TFormProcManual final : public QDialog {
 
   // Loads the current employee and shows the editor; says why when it cannot be loaded.
   int Mostrar();
+  // The employee the editor shows while it is open.
+  std::optional<int> FuncionarioEmEdicao() const;
 
  protected:
   void showEvent(QShowEvent* evento) override;

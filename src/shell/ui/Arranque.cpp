@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "reports/Mapas.h"
+#include "reports/ui/DialogosDeMapas.h"
 #include "shell/TID.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
@@ -40,6 +42,8 @@ Arranque::Arranque(TID& id, bool pausas) {
   dm_->DataModuleCreate();
   splash_->sempreVisivel(true);
   form1_->CriarDialogos();
+  mapas_ = std::make_unique<Mapas>(*dm_, id, estado_);
+  RegistarDialogosDeMapas(*form1_, *mapas_);
   QCoreApplication::processEvents();
 
   form1_->setWindowTitle(QString::fromStdString(id.TituloPrograma) + QStringLiteral(" (Angola)"));
@@ -53,7 +57,8 @@ Arranque::Arranque(TID& id, bool pausas) {
 }
 
 Arranque::~Arranque() {
-  // The data module outlives the window whose grids read it.
+  // The data module outlives the window whose grids read it, and the report frame over it.
   form1_.reset();
+  mapas_.reset();
   dm_.reset();
 }

@@ -4,6 +4,7 @@
 
 #include "shell/Definicoes.h"
 
+class Mapas;
 class TDM;
 class TForm1;
 class TID;
@@ -23,11 +24,14 @@ class Arranque final {
 
   TForm1& janela() { return *form1_; }
   TDM& dm() { return *dm_; }
+  Mapas& mapas() { return *mapas_; }
   TSplashScreen& splash() { return *splash_; }
 
  private:
   EstadoPrincipal estado_;
   std::unique_ptr<TSplashScreen> splash_;
   std::unique_ptr<TDM> dm_;
+  // The report frame over the data module, which every map dialog shares.
+  std::unique_ptr<Mapas> mapas_;
   std::unique_ptr<TForm1> form1_;
 };

@@ -1,5 +1,6 @@
 // Renders the login page and its date field's calendar, the firm list, the processing page, an
-// employee record and the manual editor to PNG files, offscreen on a 1280×720 screen, over a
+// employee record, the manual editor, the payslip dialog, its preview and a payslip page to PNG
+// files, offscreen on a 1280×720 screen, over a
 // fresh program folder, so that the look can be checked without a display.
 
 #include <QApplication>
@@ -10,6 +11,11 @@
 #include "EcraDeTeste.h"
 #include "ProgramaAberto.h"
 #include "payroll/Processamento.h"
+#include "reports/Mapas.h"
+#include "reports/Recibos.h"
+#include "reports/ui/CarregarRelatorio.h"
+#include "reports/ui/MapasDeTeste.h"
+#include "reports/ui/Relatorio.h"
 #include "shell/ui/Aparencia.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Grelha.h"
@@ -25,6 +31,35 @@ bool Capturar(QWidget& janela, const QDir& pasta, const char* nome) {
   }
   std::printf("%s\n", qPrintable(ficheiro));
   return true;
+}
+
+// A payslip page as the printer gets it: the test firm's payslips of the month, its first page.
+bool CapturarRecibo(Mapas& mapas, Data data, const QDir& pasta) {
+  Recibos recibos(mapas);
+  PedidoRecibos pedido;
+  pedido.data = data;
+  pedido.primeiro = ReciboInicial(data);
+  const DescricaoMapa mapa = recibos.Descricao(pedido);
+  std::vector<Ligacao> feitas;
+  bool feito = false;
+  try {
+    mapas.PrepararDados(mapa, feitas);
+    Relatorio relatorio;
+    const std::optional<std::string> erro =
+        CarregarRelatorio(relatorio, mapas, mapa, mapas.CarregarMapa(mapa.modelo));
+    if (erro) {
+      std::fprintf(stderr, "%s\n", erro->c_str());
+    } else if (relatorio.preparar() > 0) {
+      const QString ficheiro = pasta.filePath(QStringLiteral("recibo-pagina.png"));
+      feito = relatorio.pagina(1, 110).save(ficheiro);
+      if (feito) std::printf("%s\n", qPrintable(ficheiro));
+    }
+  } catch (const std::exception& erro) {
+    std::fprintf(stderr, "%s\n", erro.what());
+  }
+  Mapas::DesfazerLigacoes(feitas);
+  recibos.Fechar();
+  return feito;
 }
 
 }  // namespace
@@ -85,5 +120,26 @@ int main(int argc, char** argv) {
     programa.controlo<QPushButton>("RzBitBtnProcManual")->click();
     feito = espera.abriu() && feito;
   }
+
+  // The payslips of August 2012: the dialog, its preview and a page.
+  const Data agosto = *Data::DeDiaMesAno(31, 8, 2012);
+  const ResultadoProcessamento recibos = ProcessamentoAutomatico(
+      dm, janela.Estado, {agosto, 30, 22, 1, 9999}, [](const std::string&) {});
+  feito = !recibos.erro && feito;
+  const bool previsualizou = NaJanelaQueAbre(
+      [&] { janela.ExecutarOpcao(350); },
+      [&](QWidget* dialogo) {
+        feito = Capturar(*dialogo, pasta, "recibos") && feito;
+        feito = NaJanelaQueAbre(
+                    [&] {
+                      dialogo->findChild<QPushButton*>(QStringLiteral("RzBitBtnImprimir"))->click();
+                    },
+                    [&](QWidget* pre) {
+                      feito = Capturar(*pre, pasta, "recibos-previsualizacao") && feito;
+                    }) &&
+                feito;
+      });
+  feito = previsualizou && feito;
+  feito = CapturarRecibo(programa.arranque().mapas(), agosto, pasta) && feito;
   return feito ? 0 : 1;
 }

@@ -248,6 +248,9 @@ class TestJanelas : public QObject {
       Premir(e, "RzBitBtnSair");
     });
     PeloBotao(&janela, "RzBitBtnFichaFunc", QStringLiteral("employee record"));
+    Abrir(
+        QStringLiteral("payslips"), [&] { janela.ExecutarOpcao(350); },
+        [&](QWidget* d) { PeloBotao(d, "RzBitBtnImprimir", QStringLiteral("payslip preview")); });
   }
 
   // The windows shown without blocking: the busy window and the month's accumulations.

@@ -1,0 +1,136 @@
+// recibos: the payslips of a processing date to a PDF file, as the payslip dialog prints them,
+// with the dialog's defaults for what the command line leaves out.
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+
+#include "cli/Comandos.h"
+#include "cli/InteracaoConsola.h"
+#include "reports/Recibos.h"
+#include "reports/ui/CarregarRelatorio.h"
+#include "reports/ui/Relatorio.h"
+#include "shell/TID.h"
+#include "storage/TDM.h"
+
+namespace {
+
+struct Opcoes {
+  std::string firma;
+  PedidoRecibos pedido;
+  std::filesystem::path pdf;
+};
+
+// Reads and checks the options; the text says what is wrong, empty when nothing is.
+std::string LerOpcoes(const LinhaDeComando& linha, Opcoes& opcoes) {
+  const auto& o = linha.opcoes;
+  if (!o.contains("firma")) return "falta --firma.";
+  const auto firma = CodigoFirmaDaOpcao(o.at("firma"));
+  if (!firma) return "número de firma inválido: " + o.at("firma") + " (1 a 999).";
+  opcoes.firma = *firma;
+  if (!o.contains("data")) return "falta --data.";
+  const auto data = DataDaOpcao(o.at("data"));
+  if (!data) return "data inválida: " + o.at("data") + " (AAAA-MM-DD, de 1900 a 2099).";
+  if (!o.contains("pdf") || o.at("pdf").empty()) return "falta --pdf.";
+  opcoes.pdf = o.at("pdf");
+
+  PedidoRecibos& pedido = opcoes.pedido;
+  pedido.data = *data;
+  pedido.primeiro = ReciboInicial(*data);
+  const auto inteiro = [&](const char* nome, int minimo, int maximo, auto& destino) {
+    if (!o.contains(nome)) return std::string();
+    const auto valor = InteiroDaOpcao(o.at(nome), minimo, maximo);
+    if (!valor) {
+      return "--" + std::string(nome) + " inválido: " + o.at(nome) + " (" + std::to_string(minimo) +
+             " a " + std::to_string(maximo) + ").";
+    }
+    destino = *valor;
+    return std::string();
+  };
+  for (const std::string& erro :
+       {inteiro("desde", 1, 9999, pedido.desde), inteiro("ate", 1, 9999, pedido.ate),
+        inteiro("vias", 1, 9, pedido.vias),
+        inteiro("primeiro-recibo", 1, 99'999'999, pedido.primeiro)}) {
+    if (!erro.empty()) return erro;
+  }
+  if (o.contains("formato")) {
+    if (o.at("formato") != "A4" && o.at("formato") != "A5")
+      return "--formato inválido: " + o.at("formato") + " (A4 ou A5).";
+    pedido.formatoA4 = o.at("formato") == "A4";
+  }
+  if (pedido.desde > pedido.ate) {
+    return "--desde " + std::to_string(pedido.desde) + " é maior do que --ate " +
+           std::to_string(pedido.ate) + ".";
+  }
+  return RecusaDosRecibos(pedido);
+}
+
+int HaProcessamentos(TDM& dm, const PedidoRecibos& pedido) {
+  Instrucao contar = dm.DatabaseFirma.preparar(
+      "SELECT COUNT(DISTINCT C_FUNC) FROM proc WHERE DATA = ? AND C_FUNC BETWEEN ? AND ?");
+  contar.ligar({Valor(pedido.data), Valor(pedido.desde), Valor(pedido.ate)});
+  return contar.passo() ? static_cast<int>(contar.coluna(0).comoInteiro()) : 0;
+}
+
+// The print's steps of the payslip dialog, with the PDF file in place of the preview.
+int Imprimir(TDM& dm, TID& id, EstadoPrincipal& estado, const Opcoes& opcoes) {
+  Mapas mapas(dm, id, estado);
+  ::Recibos recibos(mapas);
+  std::vector<Ligacao> ligacoes;
+  int saida = SaidaErro;
+  try {
+    ResumoRecibos resumo;
+    const DescricaoMapa mapa = recibos.Descricao(opcoes.pedido, &resumo);
+    mapas.PrepararDados(mapa, ligacoes);
+    const CargaMapa carga = mapas.CarregarMapa(mapa.modelo);
+    Relatorio relatorio;
+    std::string erro;
+    if (!carga.modeloExiste) {
+      std::cerr << "O modelo dos recibos " << carga.modelo.string() << " não existe.\n";
+    } else if (const auto falha = CarregarRelatorio(relatorio, mapas, mapa, carga)) {
+      std::cerr << ParaConsola(*falha) << '\n';
+    } else if (resumo.recibos == 0) {
+      std::cerr << "Nenhum funcionário tem valores a receber em " << opcoes.pedido.data.texto()
+                << "; nenhum ficheiro foi escrito.\n";
+    } else {
+      const int paginas = relatorio.preparar();
+      if (!relatorio.exportarPdf(opcoes.pdf, erro)) {
+        std::cerr << ParaConsola(erro) << '\n';
+      } else {
+        std::cout << resumo.recibos << (resumo.recibos == 1 ? " recibo" : " recibos") << " ("
+                  << resumo.folhas << (resumo.folhas == 1 ? " via" : " vias") << ") em " << paginas
+                  << (paginas == 1 ? " página" : " páginas") << ": " << opcoes.pdf.string() << '\n';
+        saida = 0;
+      }
+    }
+  } catch (const std::exception& erro) {
+    std::cerr << ParaConsola(erro.what()) << '\n';
+  }
+  Mapas::DesfazerLigacoes(ligacoes);
+  recibos.Fechar();
+  return saida;
+}
+
+}  // namespace
+
+int EmitirRecibos(const LinhaDeComando& linha) {
+  Opcoes opcoes;
+  if (const std::string erro = LerOpcoes(linha, opcoes); !erro.empty())
+    return ErroDeUtilizacao(erro);
+  const auto firma = AbrirFirma(linha, opcoes.firma);
+  if (!firma) return SaidaErro;
+  firma->estado.DataProcessamento = opcoes.pedido.data;
+  if (HaProcessamentos(*firma->dm, opcoes.pedido) == 0) {
+    std::cerr << "Não há processamentos em " << opcoes.pedido.data.texto()
+              << " para os funcionários de " << opcoes.pedido.desde << " a " << opcoes.pedido.ate
+              << "; nenhum ficheiro foi escrito.\n";
+    return SaidaErro;
+  }
+  // The renderer lays text out with Qt's fonts, which need a (windowless) platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nome[] = "corvapag-cli";
+  char* argv[] = {nome, nullptr};
+  QGuiApplication aplicacao(argc, argv);
+  return Imprimir(*firma->dm, *firma->id, firma->estado, opcoes);
+}

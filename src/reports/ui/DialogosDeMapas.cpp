@@ -1,0 +1,25 @@
+#include "reports/ui/DialogosDeMapas.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "reports/ui/EstilosMapas.h"
+#include "reports/ui/ImpressaoMapa.h"
+#include "reports/ui/TFormRecibos.h"
+#include "shell/ui/TForm1.h"
+
+void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
+  auto* estilos = new EstilosMapas(principal.Id, mapas, &principal);
+  // The main window's "Configurar mapas" offers the same styles.
+  std::array<QAction*, 4> itens{};
+  const char* const nomes[] = {"PopupEstiloAzul2", "PopupEstiloCinzento2", "PopupEstiloMono2",
+                               "PopupEstiloCoresVivas2"};
+  for (std::size_t i = 0; i < itens.size(); ++i)
+    itens[i] = principal.findChild<QAction*>(QString::fromLatin1(nomes[i]));
+  if (auto* menu = qobject_cast<QMenu*>(itens[0] ? itens[0]->parent() : nullptr)) {
+    estilos->LigarItens(*menu, itens);
+  }
+  auto* impressao = new ImpressaoMapa(principal, mapas);
+  auto* recibos = new TFormRecibos(principal, *impressao, *estilos);
+  principal.RegistarDialogo("TFormRecibos", [recibos] { return recibos->Mostrar(); });
+}
