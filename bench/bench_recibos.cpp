@@ -153,26 +153,37 @@ void BM_RecibosPdf(benchmark::State& estado) {
   estado.counters["memoria_max_MB"] = MemoriaMaximaMb();
 }
 
+// The floor's page: an A4 PDF with one DejaVu Sans size, written straight, in millimetres.
+struct FolhaDoChao {
+  FolhaDoChao(const std::filesystem::path& pdf, double pontos)
+      : escritor(QString::fromStdString(pdf.string())) {
+    escritor.setPageSize(QPageSize(QPageSize::A4));
+    escritor.setResolution(1200);
+    pintor.begin(&escritor);
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPointSizeF(pontos);
+    pintor.setFont(letra);
+  }
+  void texto(double x, double y, double largura, const std::string& texto, int alinhar) {
+    const double mm = escritor.resolution() / 25.4;
+    pintor.drawText(QRectF(x * mm, y * mm, largura * mm, 4.5 * mm), alinhar | Qt::AlignVCenter,
+                    QString::fromStdString(texto));
+  }
+  QPdfWriter escritor;
+  QPainter pintor;
+};
+
 void BM_RecibosChao(benchmark::State& estado) {
   Firma& firma = FirmaProcessada(static_cast<int>(estado.range(0)));
   const std::vector<Recibo> recibos = TextosDosRecibos(firma);
   const auto pdf = firma.pasta() / "Temp" / "chao.pdf";
   for (auto _ : estado) {
-    QPdfWriter escritor(QString::fromStdString(pdf.string()));
-    escritor.setPageSize(QPageSize(QPageSize::A4));
-    escritor.setResolution(1200);
-    QPainter pintor(&escritor);
-    QFont letra(QStringLiteral("DejaVu Sans"));
-    letra.setPointSizeF(8);
-    pintor.setFont(letra);
-    const double porMm = escritor.resolution() / 25.4;
+    FolhaDoChao folha(pdf, 8);
     for (std::size_t i = 0; i < recibos.size(); ++i) {
-      if (i > 0 && i % 2 == 0) escritor.newPage();
+      if (i > 0 && i % 2 == 0) folha.escritor.newPage();
       const double metade = (i % 2) * 148.5;
-      for (const Texto& texto : recibos[i]) {
-        pintor.drawText(QRectF(texto.x * porMm, (texto.y + metade) * porMm, 60 * porMm, 4 * porMm),
-                        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(texto.texto));
-      }
+      for (const Texto& texto : recibos[i])
+        folha.texto(texto.x, texto.y + metade, 60, texto.texto, Qt::AlignLeft);
     }
   }
   estado.counters["paginas"] = static_cast<double>((recibos.size() + 1) / 2);
@@ -229,23 +240,15 @@ void BM_ListagemChao(benchmark::State& estado) {
   const auto pdf = std::filesystem::temp_directory_path() / "corvapag-listagem-chao.pdf";
   const int porPagina = static_cast<int>((297 - 20 - 6 - 5) / 4.5);
   for (auto _ : estado) {
-    QPdfWriter escritor(QString::fromStdString(pdf.string()));
-    escritor.setPageSize(QPageSize(QPageSize::A4));
-    escritor.setResolution(1200);
-    QPainter pintor(&escritor);
-    QFont letra(QStringLiteral("DejaVu Sans"));
-    letra.setPointSizeF(10);
-    pintor.setFont(letra);
-    const double mm = escritor.resolution() / 25.4;
+    FolhaDoChao folha(pdf, 10);
     const int paginas = (1000 + porPagina - 1) / porPagina;
     const auto texto = [&](double x, double y, double largura, const std::string& t, int alinhar) {
-      pintor.drawText(QRectF((10 + x) * mm, (10 + y) * mm, largura * mm, 4.5 * mm),
-                      alinhar | Qt::AlignVCenter, QString::fromStdString(t));
+      folha.texto(10 + x, 10 + y, largura, t, alinhar);
     };
     double soma = 0;
     int linha = 0;
     for (bool ha = linhas.primeiro(); ha; ha = linhas.proximo(), ++linha) {
-      if (linha > 0 && linha % porPagina == 0) escritor.newPage();
+      if (linha > 0 && linha % porPagina == 0) folha.escritor.newPage();
       if (linha % porPagina == 0) {
         texto(0, 0, 120, "Firma de Teste, Lda.", Qt::AlignLeft);
         texto(0, 272, 190,

@@ -476,7 +476,11 @@ TEST_F(CliInstaladoTest, RecibosEmPdfComONomeEOLiquidoDeCadaProcessado) {
     const std::string nome = liquidos.coluna(0).comoTexto();
     const std::string liquido = TextoMoeda(liquidos.coluna(1).comoReal());
     EXPECT_NE(texto.find(nome), std::string::npos) << nome;
-    EXPECT_NE(texto.find(liquido), std::string::npos) << nome << ": " << liquido;
+    // Twice as the net pay of the two copies, twice more as the year's net (August alone).
+    std::size_t vezes = 0;
+    for (auto p = texto.find(liquido); p != std::string::npos; p = texto.find(liquido, p + 1))
+      ++vezes;
+    EXPECT_GE(vezes, 4u) << nome << ": " << liquido;
   }
   EXPECT_EQ(processados, 11);
 }

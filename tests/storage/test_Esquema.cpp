@@ -78,7 +78,7 @@ TEST_F(EsquemaTest, CriaCadaTabelaEAsSuasChavesEPodeRepetir) {
   EXPECT_EQ(contar("MEMORY", "table"), EsquemaMemoria().size());
   EXPECT_EQ(contar("main", "index"), chaves(EsquemaComum()));
   EXPECT_EQ(contar("FIRMA", "index"), chaves(EsquemaFirma()));
-  EXPECT_EQ(contar("MEMORY", "index"), 2u);
+  EXPECT_EQ(contar("MEMORY", "index"), chaves(EsquemaMemoria()));
 }
 
 struct CasoDeChave {

@@ -48,8 +48,9 @@ struct Segmento {
 
   FonteMapa* dados = nullptr;  // resolved: the dataset and the field's place in it
   int indice = -1;
-  int soma = -1;    // Soma: its place among the report's sums
-  Valor constante;  // Variavel: its value
+  int soma = -1;          // Soma: its place among the report's sums
+  Valor constante;        // Variavel: its value
+  bool primeiro = false;  // Soma: the first row's value rather than the sum
 };
 
 struct Condicao {
@@ -129,9 +130,11 @@ struct Modelo {
 };
 
 // The sums a report's texts ask for ([Soma(frxDataset.Campo)]), one per distinct field.
+// A sum over the rows, or (primeiro) the value of the group's first row.
 struct Soma {
   FonteMapa* dados = nullptr;
   int indice = -1;
+  bool primeiro = false;
 };
 
 }  // namespace relatorio

@@ -209,11 +209,14 @@ Resumo Somar(const Modelo& modelo, const std::vector<Soma>& somas) {
     }
     const bool visivel = Verdadeira(e.detalhe->condicao, {});
     if (visivel) somarAltura(niveis, e.detalhe->altura);
-    for (std::size_t s = 0; s < somas.size() && visivel; ++s) {
+    for (std::size_t s = 0; s < somas.size(); ++s) {
+      if (!somas[s].primeiro && !visivel) continue;
       const double valor = somas[s].dados ? somas[s].dados->valor(somas[s].indice).comoReal() : 0;
-      resumo.somasMapa[s] += valor;
-      for (auto& grupo : resumo.grupos)
-        grupo.back().somas[s] += valor;
+      // A first row's value is taken once, when its group (or the report) begins.
+      if (!somas[s].primeiro || primeira) resumo.somasMapa[s] += valor;
+      for (auto& grupo : resumo.grupos) {
+        if (!somas[s].primeiro || grupo.back().linhas == 0) grupo.back().somas[s] += valor;
+      }
     }
     for (std::size_t g = 0; g < niveis; ++g) {
       ++resumo.grupos[g].back().linhas;

@@ -65,9 +65,11 @@ class Resolucao {
 
   int soma(const Segmento& s) {
     for (std::size_t i = 0; i < somas_.size(); ++i) {
-      if (somas_[i].dados == s.dados && somas_[i].indice == s.indice) return static_cast<int>(i);
+      if (somas_[i].dados == s.dados && somas_[i].indice == s.indice &&
+          somas_[i].primeiro == s.primeiro)
+        return static_cast<int>(i);
     }
-    somas_.push_back({s.dados, s.indice});
+    somas_.push_back({s.dados, s.indice, s.primeiro});
     return static_cast<int>(somas_.size()) - 1;
   }
 
@@ -103,10 +105,13 @@ Segmento AnalisarReferencia(const QString& nome) {
     s.tipo = Segmento::Pagina;
   } else if (Igual(s.texto, "TotalPaginas") || Igual(s.texto, "TotalPáginas")) {
     s.tipo = Segmento::TotalPaginas;
-  } else if (s.texto.startsWith("Soma(", Qt::CaseInsensitive)) {
-    const QString dentro = s.texto.mid(5);
+  } else if (s.texto.startsWith("Soma(", Qt::CaseInsensitive) ||
+             s.texto.startsWith("Primeiro(", Qt::CaseInsensitive)) {
+    s.primeiro = s.texto.startsWith("Primeiro(", Qt::CaseInsensitive);
+    const QString funcao = s.primeiro ? QStringLiteral("Primeiro") : QStringLiteral("Soma");
+    const QString dentro = s.texto.mid(funcao.size() + 1);
     if (!dentro.endsWith(')') || !dentro.contains('.'))
-      throw FalhaLeitura{"a soma \"" + s.texto + "\" deve ser escrita [Soma(frxDataset.Campo)].",
+      throw FalhaLeitura{"\"" + s.texto + "\" deve ser escrito [" + funcao + "(frxDataset.Campo)].",
                          {}};
     s.tipo = Segmento::Soma;
     DividirCampo(dentro.chopped(1), s);

@@ -48,6 +48,9 @@ TFormPreVisualizacao::TFormPreVisualizacao(Relatorio& relatorio, const QString& 
   disposicao->setContentsMargins(0, 0, 0, 0);
   CriarBarra(*disposicao);
   disposicao->addWidget(preVisualizacao_, 1);
+  // Sized before it is first shown: a window system maps it at the size it has then, which the
+  // preview's own wish (the page at full size) would otherwise make larger than the screen.
+  OcuparEcra(*this);
 }
 
 // The preview widget paints on the printer as long as it lives: it goes first.

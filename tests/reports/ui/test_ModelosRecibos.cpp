@@ -23,13 +23,36 @@ void AdicionarRecibo(std::vector<std::vector<Valor>>& linhas, int funcionario,
   const Linha movimentos[] = {{1, "Vencimento Base", 0, 30, 4115.05, 123451.50, 0},
                               {10, "Horas Extraordinárias", 8, 0, 1000, 8000, 0},
                               {50, "Adiantamento", 0, 1, 5000, 0, 5000}};
-  // The header amounts repeat on every row, fillers included: the footer reads the last.
+  // Line rows carry the payslip's amounts; filler rows only who and which receipt, so the
+  // footer, printed at a filler row, must take the amounts from the payslip's first row.
   for (int i = 0; i < 15; ++i) {
-    const Linha l = i < 3 ? movimentos[i] : Linha{0, "", 0, 0, 0, 0, 0};
-    linhas.push_back({funcionario, nome,     recibo,  copia,      1,        data,
-                      17.0,        3950.0,   12345.0, 0.0,        0.0,      0.0,
-                      0.0,         131451.5, 5000.0,  110156.5,   l.codigo, l.horas + l.dias,
-                      l.horas,     l.dias,   l.valor, l.desconto, l.abono,  l.abono + l.desconto,
+    const bool linha = i < 3;
+    const Linha l = linha ? movimentos[i] : Linha{0, "", 0, 0, 0, 0, 0};
+    const auto montante = [linha](double valor) { return linha ? valor : 0.0; };
+    linhas.push_back({funcionario,
+                      nome,
+                      recibo,
+                      copia,
+                      1,
+                      data,
+                      montante(17.0),
+                      montante(3950.0),
+                      montante(12345.0),
+                      0.0,
+                      0.0,
+                      0.0,
+                      0.0,
+                      montante(131451.5),
+                      montante(5000.0),
+                      montante(110156.5),
+                      l.codigo,
+                      l.horas + l.dias,
+                      l.horas,
+                      l.dias,
+                      l.valor,
+                      l.desconto,
+                      l.abono,
+                      l.abono + l.desconto,
                       l.descricao});
   }
 }
@@ -128,6 +151,40 @@ class TestModelosRecibos : public QObject {
     // Four payslips, each with its lines once.
     QCOMPARE(texto.count(QStringLiteral("RECIBO DE VENCIMENTO")), 4);
     QCOMPARE(texto.count(QStringLiteral("Adiantamento")), 4);
+  }
+
+  // The first A4 sheet as a picture, against the committed reference: a change of layout,
+  // fonts or renderer shows here. After an intended change, write the reference again with
+  //   CORVAPAG_NOVAS_REFERENCIAS=1 build/tests/test_reports_ui_ModelosRecibos
+  // and look at it before committing it.
+  void folhaIgualAReferencia() {
+    DadosRecibos dados;
+    Relatorio relatorio;
+    std::string erro;
+    QVERIFY2(relatorio.carregar(Modelos / "RecibosA4.FR3", erro), erro.c_str());
+    relatorio.definirFontes(dados.fontes());
+    relatorio.definirVariaveis(dados.variaveis);
+    relatorio.preparar();
+    const QImage folha = relatorio.pagina(1, 100).convertToFormat(QImage::Format_RGB32);
+    const QString referencia = QStringLiteral(CORVAPAG_REFERENCIAS "/RecibosA4-1.png");
+    if (qEnvironmentVariableIsSet("CORVAPAG_NOVAS_REFERENCIAS")) QVERIFY(folha.save(referencia));
+
+    const QImage esperada = QImage(referencia).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(folha.size(), esperada.size());
+    // Anti-aliasing may differ by a shade here and there; a moved or changed text does not.
+    qsizetype diferentes = 0;
+    for (int y = 0; y < folha.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(folha.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(esperada.constScanLine(y));
+      for (int x = 0; x < folha.width(); ++x) {
+        const int diferenca =
+            std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                      std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        if (diferenca > 64) ++diferentes;
+      }
+    }
+    QVERIFY2(diferentes * 1000 <= folha.width() * folha.height(),
+             qPrintable(QStringLiteral("%1 pontos diferentes").arg(diferentes)));
   }
 };
 
