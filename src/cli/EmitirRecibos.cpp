@@ -89,9 +89,8 @@ int Imprimir(TDM& dm, TID& id, EstadoPrincipal& estado, const Opcoes& opcoes) {
       std::cerr << "O modelo dos recibos " << carga.modelo.string() << " não existe.\n";
     } else if (const auto falha = CarregarRelatorio(relatorio, mapas, mapa, carga)) {
       std::cerr << ParaConsola(*falha) << '\n';
-    } else if (resumo.recibos == 0) {
-      std::cerr << "Nenhum funcionário tem valores a receber em " << opcoes.pedido.data.texto()
-                << "; nenhum ficheiro foi escrito.\n";
+    } else if (const std::string vazio = mapa.semNadaAImprimir(); !vazio.empty()) {
+      std::cerr << ParaConsola(vazio) << " Nenhum ficheiro foi escrito.\n";
     } else {
       const int paginas = relatorio.preparar();
       if (!relatorio.exportarPdf(opcoes.pdf, erro)) {

@@ -59,6 +59,9 @@ struct DescricaoMapa {
   // Work between the query and the template (payslips build their lines here); it may add
   // links of its own to desfazer.
   std::function<void(std::vector<Ligacao>& feitas)> depoisDaConsulta;
+  // Once the data steps ran: why there is nothing to print (a message for the user, and no
+  // preview), or empty.
+  std::function<std::string()> semNadaAImprimir;
   std::string modelo;  // template file name under System/Reports
   // The map's own variables, added after the program's (category first).
   VariaveisMapa variaveis;

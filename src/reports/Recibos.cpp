@@ -285,6 +285,14 @@ DescricaoMapa Recibos::Descricao(const PedidoRecibos& pedido, ResumoRecibos* res
   mapa.fontesProprias = {{"frxMemRecibos", &estado_->fonteRecibos},
                          {"frxMemAcum", &estado_->fonteAcumulados}};
 
+  mapa.semNadaAImprimir = [this, data = pedido.data] {
+    return estado_->memRecibos.aberta() && estado_->memRecibos.vazia()
+               ? "Não há recibos a emitir: nenhum funcionário do intervalo tem valores a "
+                 "receber no processamento de " +
+                     data.texto() + "."
+               : std::string();
+  };
+
   Estado& e = *estado_;
   TDM& dm = mapas_.DM;
   mapa.antesDaConsulta = [&e, &dm] { e.esvaziar(dm); };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "storage/Tabela.h"
 #include "reports/FirmaComRecibos.h"
+#include "storage/Tabela.h"
 
 namespace {
 
@@ -74,6 +74,7 @@ TEST_F(RecibosTest, SemReciboNemNumeroQuandoNadaHaAPagarNaData) {
 
   const ResumoRecibos resumo = Imprimir({.data = Agosto, .vias = 1, .primeiro = 7});
   EXPECT_EQ(resumo.recibos, 2);
+  EXPECT_EQ(recibos->Descricao({.data = Agosto}).semNadaAImprimir(), "");
   std::vector<std::pair<std::int64_t, std::int64_t>> numerados;
   for (const auto& l : Linhas()) {
     if (numerados.empty() || numerados.back().first != l.funcionario)
@@ -81,6 +82,19 @@ TEST_F(RecibosTest, SemReciboNemNumeroQuandoNadaHaAPagarNaData) {
   }
   // Numbered in employee order, printed in name order (António before Domingos).
   EXPECT_EQ(numerados, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 7}, {5, 8}}));
+}
+
+TEST_F(RecibosTest, SemNadaAPagarNaoHaRecibosADizer) {
+  Movimento(2, Agosto, "B", 22, 35, 1, 1000, 1000);
+  const DescricaoMapa mapa = recibos->Descricao({.data = Agosto});
+  ResumoRecibos resumo;
+  ligacoes.clear();
+  mapas->PrepararDados(recibos->Descricao({.data = Agosto}, &resumo), ligacoes);
+  Mapas::DesfazerLigacoes(ligacoes);
+  EXPECT_EQ(resumo.recibos, 0);
+  EXPECT_EQ(mapa.semNadaAImprimir(),
+            "Não há recibos a emitir: nenhum funcionário do intervalo tem valores a receber no "
+            "processamento de 31/08/2012.");
 }
 
 TEST_F(RecibosTest, MaisDeQuinzeLinhasContinuamNoutraFolhaDoMesmoRecibo) {

@@ -94,10 +94,13 @@ void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
   Posicoes posicoes(mapas_.DM, mapa.ligacoes);
   std::vector<Ligacao> feitas;
   std::optional<std::pair<std::string, std::string>> falha;  // text, caption
+  std::string vazio;
   try {
     mapas_.PrepararDados(mapa, feitas);
     const CargaMapa carga = mapas_.CarregarMapa(mapa.modelo);
-    switch (carga.accao) {
+    if (mapa.semNadaAImprimir && carga.accao == CargaMapa::Accao::Mostrar)
+      vazio = mapa.semNadaAImprimir();
+    switch (vazio.empty() ? carga.accao : CargaMapa::Accao::NadaAMostrar) {
       case CargaMapa::Accao::MostrarResultados:
         MostrarResultados("cs99 - " + mapa.modelo);
         break;
@@ -120,6 +123,7 @@ void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
   Mapas::DesfazerLigacoes(feitas);
   posicoes.repor(ligadas);
   if (falha) MostrarMensagem(falha->first, mtErro, mbOK, falha->second);
+  if (!vazio.empty()) MostrarMensagem(vazio, mtInformacao, mbOK, mapa.titulo);
   // The focus left the button while it was disabled; Enter prints again.
   botao.setFocus();
 }
