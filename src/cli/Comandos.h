@@ -43,6 +43,16 @@ std::optional<int> InteiroDaOpcao(const std::string& texto, int minimo, int maxi
 // AAAA-MM-DD, from 1900 to 2099.
 std::optional<Data> DataDaOpcao(const std::string& texto);
 
+// Each reads options of a command that works on a firm; the text says what is wrong, empty
+// when nothing is.
+// --firma (padded to three digits) and --data, both required.
+std::string LerFirmaEData(const LinhaDeComando& linha, std::string& firma, Data& data);
+// An optional whole-number option from minimo to maximo; destino is left as it is when absent.
+std::string LerInteiro(const LinhaDeComando& linha, const char* nome, int minimo, int maximo,
+                       std::optional<int>& destino);
+// --desde after --ate.
+std::string RecusaDoIntervalo(int desde, int ate);
+
 // The installation opened as the program opens it, on the firm of the command line.
 struct FirmaAberta {
   std::unique_ptr<TID> id;

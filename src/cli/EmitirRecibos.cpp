@@ -23,53 +23,38 @@ struct Opcoes {
 
 // Reads and checks the options; the text says what is wrong, empty when nothing is.
 std::string LerOpcoes(const LinhaDeComando& linha, Opcoes& opcoes) {
+  PedidoRecibos& pedido = opcoes.pedido;
+  if (std::string erro = LerFirmaEData(linha, opcoes.firma, pedido.data); !erro.empty())
+    return erro;
   const auto& o = linha.opcoes;
-  if (!o.contains("firma")) return "falta --firma.";
-  const auto firma = CodigoFirmaDaOpcao(o.at("firma"));
-  if (!firma) return "número de firma inválido: " + o.at("firma") + " (1 a 999).";
-  opcoes.firma = *firma;
-  if (!o.contains("data")) return "falta --data.";
-  const auto data = DataDaOpcao(o.at("data"));
-  if (!data) return "data inválida: " + o.at("data") + " (AAAA-MM-DD, de 1900 a 2099).";
   if (!o.contains("pdf") || o.at("pdf").empty()) return "falta --pdf.";
   opcoes.pdf = o.at("pdf");
 
-  PedidoRecibos& pedido = opcoes.pedido;
-  pedido.data = *data;
-  pedido.primeiro = ReciboInicial(*data);
-  const auto inteiro = [&](const char* nome, int minimo, int maximo, auto& destino) {
-    if (!o.contains(nome)) return std::string();
-    const auto valor = InteiroDaOpcao(o.at(nome), minimo, maximo);
-    if (!valor) {
-      return "--" + std::string(nome) + " inválido: " + o.at(nome) + " (" + std::to_string(minimo) +
-             " a " + std::to_string(maximo) + ").";
-    }
-    destino = *valor;
-    return std::string();
-  };
+  std::optional<int> desde, ate, vias, primeiro;
   for (const std::string& erro :
-       {inteiro("desde", 1, 9999, pedido.desde), inteiro("ate", 1, 9999, pedido.ate),
-        inteiro("vias", 1, 9, pedido.vias),
-        inteiro("primeiro-recibo", 1, 99'999'999, pedido.primeiro)}) {
+       {LerInteiro(linha, "desde", 1, 9999, desde), LerInteiro(linha, "ate", 1, 9999, ate),
+        LerInteiro(linha, "vias", 1, 9, vias),
+        LerInteiro(linha, "primeiro-recibo", 1, 99'999'999, primeiro)}) {
     if (!erro.empty()) return erro;
   }
+  pedido.desde = desde.value_or(pedido.desde);
+  pedido.ate = ate.value_or(pedido.ate);
+  pedido.vias = vias.value_or(pedido.vias);
+  pedido.primeiro = primeiro.value_or(ReciboInicial(pedido.data));
   if (o.contains("formato")) {
     if (o.at("formato") != "A4" && o.at("formato") != "A5")
       return "--formato inválido: " + o.at("formato") + " (A4 ou A5).";
     pedido.formatoA4 = o.at("formato") == "A4";
   }
-  if (pedido.desde > pedido.ate) {
-    return "--desde " + std::to_string(pedido.desde) + " é maior do que --ate " +
-           std::to_string(pedido.ate) + ".";
-  }
+  if (std::string erro = RecusaDoIntervalo(pedido.desde, pedido.ate); !erro.empty()) return erro;
   return RecusaDosRecibos(pedido);
 }
 
-int HaProcessamentos(TDM& dm, const PedidoRecibos& pedido) {
-  Instrucao contar = dm.DatabaseFirma.preparar(
-      "SELECT COUNT(DISTINCT C_FUNC) FROM proc WHERE DATA = ? AND C_FUNC BETWEEN ? AND ?");
-  contar.ligar({Valor(pedido.data), Valor(pedido.desde), Valor(pedido.ate)});
-  return contar.passo() ? static_cast<int>(contar.coluna(0).comoInteiro()) : 0;
+bool HaProcessamentos(TDM& dm, const PedidoRecibos& pedido) {
+  Instrucao procurar = dm.DatabaseFirma.preparar(
+      "SELECT 1 FROM proc WHERE DATA = ? AND C_FUNC BETWEEN ? AND ? LIMIT 1");
+  procurar.ligar({Valor(pedido.data), Valor(pedido.desde), Valor(pedido.ate)});
+  return procurar.passo();
 }
 
 // The print's steps of the payslip dialog, with the PDF file in place of the preview.
@@ -119,7 +104,7 @@ int EmitirRecibos(const LinhaDeComando& linha) {
   const auto firma = AbrirFirma(linha, opcoes.firma);
   if (!firma) return SaidaErro;
   firma->estado.DataProcessamento = opcoes.pedido.data;
-  if (HaProcessamentos(*firma->dm, opcoes.pedido) == 0) {
+  if (!HaProcessamentos(*firma->dm, opcoes.pedido)) {
     std::cerr << "Não há processamentos em " << opcoes.pedido.data.texto()
               << " para os funcionários de " << opcoes.pedido.desde << " a " << opcoes.pedido.ate
               << "; nenhum ficheiro foi escrito.\n";

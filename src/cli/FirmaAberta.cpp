@@ -26,6 +26,37 @@ std::optional<Data> DataDaOpcao(const std::string& texto) {
   return Data::DeDiaMesAno(*dia, *mes, *ano);
 }
 
+std::string LerFirmaEData(const LinhaDeComando& linha, std::string& firma, Data& data) {
+  const auto& o = linha.opcoes;
+  if (!o.contains("firma")) return "falta --firma.";
+  const auto codigo = CodigoFirmaDaOpcao(o.at("firma"));
+  if (!codigo) return "número de firma inválido: " + o.at("firma") + " (1 a 999).";
+  firma = *codigo;
+  if (!o.contains("data")) return "falta --data.";
+  const auto lida = DataDaOpcao(o.at("data"));
+  if (!lida) return "data inválida: " + o.at("data") + " (AAAA-MM-DD, de 1900 a 2099).";
+  data = *lida;
+  return {};
+}
+
+std::string LerInteiro(const LinhaDeComando& linha, const char* nome, int minimo, int maximo,
+                       std::optional<int>& destino) {
+  const auto opcao = linha.opcoes.find(nome);
+  if (opcao == linha.opcoes.end()) return {};
+  const auto valor = InteiroDaOpcao(opcao->second, minimo, maximo);
+  if (!valor) {
+    return "--" + std::string(nome) + " inválido: " + opcao->second + " (" +
+           std::to_string(minimo) + " a " + std::to_string(maximo) + ").";
+  }
+  destino = *valor;
+  return {};
+}
+
+std::string RecusaDoIntervalo(int desde, int ate) {
+  if (desde <= ate) return {};
+  return "--desde " + std::to_string(desde) + " é maior do que --ate " + std::to_string(ate) + ".";
+}
+
 FirmaAberta::~FirmaAberta() = default;
 
 std::unique_ptr<FirmaAberta> AbrirFirma(const LinhaDeComando& linha, const std::string& firma) {

@@ -40,16 +40,9 @@ struct Opcoes {
 
 // Reads and checks the options; the text says what is wrong, empty when nothing is.
 std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes) {
+  if (std::string erro = LerFirmaEData(linha, opcoes.firma, opcoes.pedido.data); !erro.empty())
+    return erro;
   const auto& o = linha.opcoes;
-  if (!o.contains("firma")) return "falta --firma.";
-  const auto firma = CodigoFirmaDaOpcao(o.at("firma"));
-  if (!firma) return "número de firma inválido: " + o.at("firma") + " (1 a 999).";
-  opcoes.firma = *firma;
-  if (!o.contains("data")) return "falta --data.";
-  const auto data = DataDaOpcao(o.at("data"));
-  if (!data) return "data inválida: " + o.at("data") + " (AAAA-MM-DD, de 1900 a 2099).";
-  opcoes.pedido.data = *data;
-
   const auto dias = [&](const char* nome, double minimo, std::optional<double>& destino) {
     if (!o.contains(nome)) return std::string();
     destino = Numero(o.at(nome), minimo, 99);
@@ -57,21 +50,13 @@ std::string LerOpcoes(const LinhaDeComando& linha, bool especial, Opcoes& opcoes
                    : "--" + std::string(nome) + " inválido: " + o.at(nome) + " (" +
                          std::to_string(static_cast<int>(minimo)) + " a 99).";
   };
-  const auto funcionario = [&](const char* nome, std::optional<int>& destino) {
-    if (!o.contains(nome)) return std::string();
-    destino = InteiroDaOpcao(o.at(nome), 1, 9999);
-    return destino ? std::string()
-                   : "--" + std::string(nome) + " inválido: " + o.at(nome) + " (1 a 9999).";
-  };
   for (const std::string& erro :
        {dias(especial ? "dias" : "dias-vencimento", 1, opcoes.diasVencimento),
         especial ? std::string() : dias("dias-alimentacao", 0, opcoes.diasAlimentacao),
-        funcionario("desde", opcoes.desde), funcionario("ate", opcoes.ate)}) {
+        LerInteiro(linha, "desde", 1, 9999, opcoes.desde),
+        LerInteiro(linha, "ate", 1, 9999, opcoes.ate),
+        RecusaDoIntervalo(opcoes.desde.value_or(1), opcoes.ate.value_or(9999))}) {
     if (!erro.empty()) return erro;
-  }
-  if (opcoes.desde.value_or(1) > opcoes.ate.value_or(9999)) {
-    return "--desde " + std::to_string(*opcoes.desde) + " é maior do que --ate " +
-           std::to_string(opcoes.ate.value_or(9999)) + ".";
   }
   opcoes.substituir = o.contains("substituir");
   if (especial) {

@@ -103,7 +103,7 @@ DefTabela DefinicaoDaMemoria(BaseDados& base, const std::string& tabela) {
   while (indices.passo()) {
     std::string nome = indices.coluna(0).comoTexto();
     const std::string prefixo = tabela + "_";
-    if (nome.size() > prefixo.size() && IguaisSemCaixa(nome.substr(0, prefixo.size()), prefixo))
+    if (nome.size() > prefixo.size() && MesmoNome(nome.substr(0, prefixo.size()), prefixo))
       nome = nome.substr(prefixo.size());
     if (definicao.indices.empty() || definicao.indices.back().nome != nome)
       definicao.indices.push_back(Indice{nome, {}});
@@ -138,16 +138,25 @@ void TabelaMemoria::fechar() {
   definicao_.reset();
 }
 
+namespace {
+
 // The named parameters a statement uses (":ParP_FUNC_I" gives "ParP_FUNC_I"), outside quotes.
 std::vector<std::string> ParametrosDoTexto(const std::string& instrucao) {
-  static const std::regex quotesOuParametro(R"('(?:[^']|'')*'|"[^"]*"|:([A-Za-z_]\w*))");
+  static const std::regex citacaoOuParametro(R"('(?:[^']|'')*'|"[^"]*"|:([A-Za-z_]\w*))");
   std::vector<std::string> nomes;
-  for (auto it = std::sregex_iterator(instrucao.begin(), instrucao.end(), quotesOuParametro);
+  for (auto it = std::sregex_iterator(instrucao.begin(), instrucao.end(), citacaoOuParametro);
        it != std::sregex_iterator(); ++it) {
     if ((*it)[1].matched) nomes.push_back((*it)[1].str());
   }
   return nomes;
 }
+
+// A statement's failure, with the statement the user can look for in the script.
+ErroMapa FalhaNaInstrucao(const ErroBD& erro, std::string_view instrucao) {
+  return ErroMapa(erro.mensagem + "\nInstrução: " + Resumo(instrucao));
+}
+
+}  // namespace
 
 struct ConsultaMapas::Estado {
   BaseDados* base = nullptr;
@@ -159,8 +168,7 @@ struct ConsultaMapas::Estado {
   // earlier statements create.
   Instrucao preparada(std::size_t i) {
     Instrucao instrucao = base->preparar(textos[i]);
-    if (instrucao.erro())
-      throw ErroMapa(instrucao.erro().mensagem + "\nInstrução: " + Resumo(textos[i]));
+    if (instrucao.erro()) throw FalhaNaInstrucao(instrucao.erro(), textos[i]);
     const std::vector<std::string> nomes = instrucao.nomesDosParametros();
     for (std::size_t p = 1; p < nomes.size(); ++p) {
       const auto valor = valores.find(std::string_view(nomes[p]).substr(1));
@@ -172,8 +180,7 @@ struct ConsultaMapas::Estado {
   }
   void executar(std::size_t i) {
     Instrucao instrucao = preparada(i);
-    if (!instrucao.executar())
-      throw ErroMapa(instrucao.erro().mensagem + "\nInstrução: " + Resumo(textos[i]));
+    if (!instrucao.executar()) throw FalhaNaInstrucao(instrucao.erro(), textos[i]);
   }
 };
 
@@ -212,7 +219,7 @@ void ConsultaMapas::preparar() {
 void ConsultaMapas::definirParametro(std::string_view nome, const Valor& valor) {
   for (const std::string& texto : estado_->textos) {
     for (const std::string& parametro : ParametrosDoTexto(texto)) {
-      if (IguaisSemCaixa(parametro, nome)) {
+      if (MesmoNome(parametro, nome)) {
         estado_->valores[std::string(nome)] = valor;
         return;
       }
@@ -245,18 +252,19 @@ void ConsultaMapas::abrir() {
   }
   const std::string destino = std::string("MEMORY.") + TabelaDaConsulta;
   base.executar("DROP TABLE IF EXISTS " + destino);
+  const std::string& texto = estado_->textos[ultimo];
   if (ErroBD erro = base.executar("CREATE TABLE " + destino + " (" + colunas + ")"))
-    throw ErroMapa(erro.mensagem + "\nInstrução: " + Resumo(estado_->textos[ultimo]));
+    throw FalhaNaInstrucao(erro, texto);
   Instrucao inserir = base.preparar("INSERT INTO " + destino + " VALUES (" + marcas + ")");
   while (ultima.passo()) {
     for (int i = 0; i < ultima.colunas(); ++i)
       inserir.ligar(i + 1, ultima.coluna(i));
-    inserir.executar();
+    if (!inserir.executar()) throw FalhaNaInstrucao(inserir.erro(), texto);
   }
-  if (ultima.erro())
-    throw ErroMapa(ultima.erro().mensagem + "\nInstrução: " + Resumo(estado_->textos[ultimo]));
+  if (ultima.erro()) throw FalhaNaInstrucao(ultima.erro(), texto);
   estado_->linhas.abrir(base, TabelaDaConsulta);
 }
+
 void ConsultaMapas::fechar() {
   if (!estado_->linhas.aberta()) return;
   estado_->linhas.fechar();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "storage/Esquema.h"
 #include "storage/Tabela.h"
 
 namespace {
@@ -18,15 +19,10 @@ bool MenorSemCaixa::operator()(std::string_view a, std::string_view b) const {
                                       [](char x, char y) { return Minuscula(x) < Minuscula(y); });
 }
 
-bool IguaisSemCaixa(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return Minuscula(x) == Minuscula(y); });
-}
-
 int FonteMapa::indice(std::string_view campo) const {
   const std::vector<std::string> nomes = campos();
   for (std::size_t i = 0; i < nomes.size(); ++i) {
-    if (IguaisSemCaixa(nomes[i], campo)) return static_cast<int>(i);
+    if (MesmoNome(nomes[i], campo)) return static_cast<int>(i);
   }
   return -1;
 }

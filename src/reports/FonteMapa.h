@@ -67,8 +67,6 @@ struct MenorSemCaixa {
   bool operator()(std::string_view a, std::string_view b) const;
 };
 
-bool IguaisSemCaixa(std::string_view a, std::string_view b);
-
 // The datasets a template may name ("frxMapas", "frxFunc", "frxMemRecibos"…), by name, without
 // regard to letter case. The frame owns them; the renderer only reads.
 using FontesMapa = std::map<std::string, FonteMapa*, MenorSemCaixa>;

@@ -5,6 +5,7 @@
 
 #include "shell/Definicoes.h"
 #include "shell/TID.h"
+#include "storage/Esquema.h"
 #include "storage/TDM.h"
 #include "storage/Tabela.h"
 
@@ -15,17 +16,6 @@ namespace {
 constexpr std::array<const char*, 12> NomesDosMeses = {
     "Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
     "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
-
-std::vector<std::string> Campos(std::string_view lista) {
-  std::vector<std::string> campos;
-  std::size_t inicio = 0;
-  while (inicio <= lista.size()) {
-    const std::size_t fim = std::min(lista.find(';', inicio), lista.size());
-    if (fim > inicio) campos.emplace_back(lista.substr(inicio, fim - inicio));
-    inicio = fim + 1;
-  }
-  return campos;
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ std::optional<fs::path> FicheiroDeEstilo(int estiloMapas) {
 
 void LigarTabela(Tabela& tabela, Tabela* mestre, std::string_view campos) {
   tabela.fechar();
-  tabela.ligarMestre(mestre, mestre ? Campos(campos) : std::vector<std::string>{});
+  tabela.ligarMestre(mestre, mestre ? SepararNomes(campos) : std::vector<std::string>{});
   tabela.abrir();
 }
 

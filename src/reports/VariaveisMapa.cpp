@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "reports/FonteMapa.h"
+#include "storage/Esquema.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void VariaveisMapa::acrescentar(const VariaveisMapa& outras) {
 
 std::optional<Valor> VariaveisMapa::valor(std::string_view nome) const {
   for (const VariavelMapa& variavel : lista_) {
-    if (!IguaisSemCaixa(variavel.nome, nome)) continue;
+    if (!MesmoNome(variavel.nome, nome)) continue;
     if (!variavel.expressao) return std::nullopt;
     const std::string& expressao = *variavel.expressao;
     if (expressao.size() >= 2 && expressao.front() == '\'') return Valor(SemAspas(expressao));

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/Texto.h"
 #include "storage/Sql.h"
 
 namespace {
 
 char MinusculaAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
-}
-
-// Table, column and index names are plain ASCII; the upgrade statements spell them freely.
-bool MesmoNome(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, MinusculaAscii, MinusculaAscii);
 }
 
 template <class T>
@@ -103,6 +99,22 @@ const Coluna* DefTabela::coluna(std::string_view nome) const {
 
 const Indice* DefTabela::indice(std::string_view nome) const {
   return ProcurarPorNome(indices, nome);
+}
+
+bool MesmoNome(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, MinusculaAscii, MinusculaAscii);
+}
+
+std::vector<std::string> SepararNomes(std::string_view lista) {
+  std::vector<std::string> partes;
+  while (!lista.empty()) {
+    const auto fim = lista.find(';');
+    if (const auto parte = Aparado(lista.substr(0, fim)); !parte.empty())
+      partes.emplace_back(parte);
+    if (fim == std::string_view::npos) break;
+    lista.remove_prefix(fim + 1);
+  }
+  return partes;
 }
 
 const DefTabela* ProcurarTabela(const std::vector<DefTabela>& esquema, std::string_view nome) {

@@ -95,6 +95,11 @@ const std::vector<DefTabela>& EsquemaComum();
 const std::vector<DefTabela>& EsquemaFirma();
 const std::vector<DefTabela>& EsquemaMemoria();
 
+// Table, column and index names are plain ASCII and compare without regard to case.
+bool MesmoNome(std::string_view a, std::string_view b);
+// The names of a list written "C_FUNC;DATA" (an order, the fields of a link), blanks trimmed.
+std::vector<std::string> SepararNomes(std::string_view lista);
+
 // The table of that name in the schema (names compare without regard to case), or nullptr.
 const DefTabela* ProcurarTabela(const std::vector<DefTabela>& esquema, std::string_view nome);
 

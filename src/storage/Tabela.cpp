@@ -8,25 +8,6 @@
 
 namespace {
 
-bool MesmoNome(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-std::vector<std::string> Separar(std::string_view lista) {
-  std::vector<std::string> partes;
-  while (!lista.empty()) {
-    const auto fim = lista.find(';');
-    if (const auto parte = Aparado(lista.substr(0, fim)); !parte.empty())
-      partes.emplace_back(parte);
-    if (fim == std::string_view::npos) break;
-    lista.remove_prefix(fim + 1);
-  }
-  return partes;
-}
-
 bool EDeTexto(TipoCampo tipo) {
   return tipo == TipoCampo::String || tipo == TipoCampo::Memo;
 }
@@ -77,7 +58,7 @@ void Tabela::definirOrdem(std::string ordem) {
 
 std::vector<std::string> Tabela::colunasDaOrdem() const {
   if (const Indice* indice = tabela_.indice(ordem_)) return indice->colunas;
-  return Separar(ordem_);
+  return SepararNomes(ordem_);
 }
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "storage/Tabela.h"
 #include "reports/FirmaComRecibos.h"
+#include "storage/Tabela.h"
 
 TEST(Mapas, TextoPeriodo) {
   EXPECT_EQ(TextoPeriodo(D(31, 8, 2012), D(31, 8, 2012)), "Valores Processados em 31/08/2012");
