@@ -159,15 +159,17 @@ void Mapas::PrepararDados(const DescricaoMapa& mapa, std::vector<Ligacao>& feita
   if (mapa.antesDaConsulta) mapa.antesDaConsulta();
   for (const auto& [memoria, tabela] : mapa.copiasComuns)
     CopiarParaMemoria(memoria, tabela);
-  SQLMapas.definirBase(DM.DatabaseFirma);
-  SQLMapas.carregarScript(fs::path(id_.PastaPrograma) / "System" / "SQL" / mapa.script);
-  SQLMapas.preparar();
-  for (const auto& [nome, valor] : mapa.parametros)
-    SQLMapas.definirParametro(nome, valor);
-  if (mapa.executar) {
-    SQLMapas.executar();
-  } else {
-    SQLMapas.abrir();
+  if (!mapa.script.empty()) {
+    SQLMapas.definirBase(DM.DatabaseFirma);
+    SQLMapas.carregarScript(fs::path(id_.PastaPrograma) / "System" / "SQL" / mapa.script);
+    SQLMapas.preparar();
+    for (const auto& [nome, valor] : mapa.parametros)
+      SQLMapas.definirParametro(nome, valor);
+    if (mapa.executar) {
+      SQLMapas.executar();
+    } else {
+      SQLMapas.abrir();
+    }
   }
   for (Ligacao ligacao : mapa.ligacoes) {
     if (!ligacao.mestre) ligacao.mestre = &SQLMapas.linhas();

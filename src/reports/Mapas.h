@@ -49,7 +49,7 @@ struct Ligacao {
 // One map's print, as its dialog describes it: the frame runs the sequence.
 struct DescricaoMapa {
   std::string titulo;
-  std::string script;                                     // file name under System/SQL
+  std::string script;  // file name under System/SQL; empty: the template reads the tables alone
   std::vector<std::pair<std::string, Valor>> parametros;  // by name, without ':'
   bool executar = false;  // the script fills memory tables; else its last statement's rows are read
   std::vector<std::pair<std::string, std::string>> copiasComuns;  // memory table ← common table
@@ -66,6 +66,7 @@ struct DescricaoMapa {
   // The map's own variables, added after the program's (category first).
   VariaveisMapa variaveis;
   FontesMapa fontesProprias;  // datasets of the map besides the common ones
+  bool janelaOcupado = true;  // "A Calcular" while the data are prepared
 };
 
 // The report frame over the data module: the map query, the memory tables, the variables and

@@ -90,7 +90,7 @@ ImpressaoMapa::~ImpressaoMapa() = default;
 void ImpressaoMapa::Imprimir(const DescricaoMapa& mapa, QAbstractButton& botao,
                              const AvisoDeFalha& aviso) {
   botao.setEnabled(false);
-  principal_.FormACalcular->Mostrar();
+  if (mapa.janelaOcupado) principal_.FormACalcular->Mostrar();
   Posicoes posicoes(mapas_.DM, mapa.ligacoes);
   std::vector<Ligacao> feitas;
   std::optional<std::pair<std::string, std::string>> falha;  // text, caption
