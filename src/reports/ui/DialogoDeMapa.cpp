@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,15 @@ QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* parent
 }
 
 }  // namespace
+
+QSpinBox* CampoInteiro(const char* nome, int minimo, int maximo, QWidget* parent) {
+  auto* campo = new QSpinBox(parent);
+  campo->setObjectName(QString::fromLatin1(nome));
+  campo->setRange(minimo, maximo);
+  campo->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  campo->setAlignment(Qt::AlignRight);
+  return campo;
+}
 
 DialogoDeMapa::DialogoDeMapa(TForm1& principal, ImpressaoMapa& impressao, EstilosMapas& estilos,
                              const char* nome, const QString& titulo)
@@ -77,10 +87,20 @@ void DialogoDeMapa::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   principal_.PosicionarFirmaCorrente();
   CentrarJanela(*this, principal_);
-  FormShow();
   imprimir_->setEnabled(true);
   imprimir_->setDefault(true);
   imprimir_->setFocus();
+  FormShow();
+}
+
+void DialogoDeMapa::AdicionarIntervalo(const QString& legenda, QWidget* primeiro,
+                                       const QString& entre, QWidget* segundo) {
+  auto* linha = new QHBoxLayout;
+  linha->addWidget(primeiro);
+  linha->addWidget(new QLabel(entre, this));
+  linha->addWidget(segundo);
+  linha->addStretch();
+  campos_->addRow(legenda, linha);
 }
 
 void DialogoDeMapa::done(int resultado) {

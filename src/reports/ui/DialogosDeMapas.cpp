@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "reports/MapasMensais.h"
+#include "reports/ui/DialogoMapaMensal.h"
 #include "reports/ui/EstilosMapas.h"
 #include "reports/ui/ImpressaoMapa.h"
 #include "reports/ui/TFormRecibos.h"
@@ -22,4 +24,8 @@ void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
   auto* impressao = new ImpressaoMapa(principal, mapas);
   auto* recibos = new TFormRecibos(principal, *impressao, *estilos);
   principal.RegistarDialogo("TFormRecibos", [recibos] { return recibos->Mostrar(); });
+  for (const InfoMapa& info : MapasMensais()) {
+    auto* dialogo = new DialogoMapaMensal(principal, *impressao, *estilos, info);
+    principal.RegistarDialogo(info.formulario, [dialogo] { return dialogo->Mostrar(); });
+  }
 }

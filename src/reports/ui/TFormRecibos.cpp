@@ -2,27 +2,12 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QSpinBox>
 
 #include "payroll/ui/TFormProcManual.h"
 #include "shell/Interacao.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/TForm1.h"
-
-namespace {
-
-QSpinBox* CampoInteiro(const char* nome, int minimo, int maximo, QWidget* parent) {
-  auto* campo = new QSpinBox(parent);
-  campo->setObjectName(QString::fromLatin1(nome));
-  campo->setRange(minimo, maximo);
-  campo->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  campo->setAlignment(Qt::AlignRight);
-  return campo;
-}
-
-}  // namespace
 
 TFormRecibos::TFormRecibos(TForm1& principal, ImpressaoMapa& impressao, EstilosMapas& estilos)
     : DialogoDeMapa(principal, impressao, estilos, "FormRecibos",
@@ -40,15 +25,11 @@ TFormRecibos::TFormRecibos(TForm1& principal, ImpressaoMapa& impressao, EstilosM
   recTipo_->addItems(
       {QStringLiteral("Normal A5 (Papel A4)"), QStringLiteral("Normal A5 (Papel A5)")});
 
-  auto* intervalo = new QHBoxLayout;
-  intervalo->addWidget(funcIni_);
-  intervalo->addWidget(new QLabel(QStringLiteral("até ao"), this));
-  intervalo->addWidget(funcFim_);
-  intervalo->addStretch();
   QFormLayout& linhas = campos();
   linhas.addRow(QStringLiteral("Processamento de"), dataProc_);
   linhas.addRow(QStringLiteral("Formato do Recibo :"), recTipo_);
-  linhas.addRow(QStringLiteral("Desde o Funcionário"), intervalo);
+  AdicionarIntervalo(QStringLiteral("Desde o Funcionário"), funcIni_, QStringLiteral("até ao"),
+                     funcFim_);
   linhas.addRow(QStringLiteral("Número de vias :"), nVias_);
   linhas.addRow(QStringLiteral("Próximo Recibo :"), nRec_);
   resize(380, 250);
