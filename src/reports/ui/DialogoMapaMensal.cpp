@@ -76,6 +76,7 @@ CampoData* NovaData(const char* nome, QWidget* parent) {
 
 DialogoMapaMensal::DialogoMapaMensal(TForm1& principal, ImpressaoMapa& impressao,
                                      EstilosMapas& estilos, const InfoMapa& info)
+    // The form's object name is its class name without the "T".
     : DialogoDeMapa(principal, impressao, estilos, info.formulario + 1,
                     QString::fromUtf8(info.titulo)),
       info_(info) {

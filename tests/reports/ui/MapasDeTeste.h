@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "payroll/Processamento.h"
 #include "payroll/ui/DialogosDeTeste.h"
 #include "shell/ui/ProgramaAberto.h"
@@ -11,4 +13,12 @@ inline bool ProcessarAgosto(ProgramaAberto& programa) {
       ProcessamentoAutomatico(programa.dm(), programa.janela().Estado,
                               {D(31, 8, 2012), 30, 22, 1, 9999}, [](const std::string&) {});
   return !r.erro;
+}
+
+// What the program told the user, for a failure's report.
+inline std::string Mensagens(ProgramaAberto& programa) {
+  std::string todas;
+  for (const InteracaoGravada::Mensagem& mensagem : programa.interacao.mensagens)
+    todas += mensagem.titulo + ": " + mensagem.texto + "\n";
+  return todas;
 }

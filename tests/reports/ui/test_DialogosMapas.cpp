@@ -62,14 +62,6 @@ void ScriptDeEco(const ProgramaAberto& programa, const std::string& mapa,
       << R"({"tipo": "texto", "x": 0, "y": 0, "largura": 50, "altura": 5, "texto": "eco"}]}]})";
 }
 
-// What the program told the user, for a failure's report.
-std::string Mensagens(ProgramaAberto& programa) {
-  std::string todas;
-  for (const InteracaoGravada::Mensagem& mensagem : programa.interacao.mensagens)
-    todas += mensagem.titulo + ": " + mensagem.texto + "\n";
-  return todas;
-}
-
 }  // namespace
 
 class TestDialogosMapas : public QObject {

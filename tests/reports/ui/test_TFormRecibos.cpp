@@ -60,14 +60,6 @@ void VerificarTabelasLivres(TDM& dm, const std::vector<std::int64_t>& antes) {
   QCOMPARE(Registos(dm), antes);
 }
 
-// What the program told the user, for a failure's report.
-std::string Mensagens(ProgramaAberto& programa) {
-  std::string todas;
-  for (const InteracaoGravada::Mensagem& mensagem : programa.interacao.mensagens)
-    todas += mensagem.titulo + ": " + mensagem.texto + "\n";
-  return todas;
-}
-
 }  // namespace
 
 class TestTFormRecibos : public QObject {
