@@ -231,6 +231,10 @@ class TestJanelas : public QObject {
     Abrir(
         QStringLiteral("payslips"), [&] { janela.ExecutarOpcao(350); },
         [&](QWidget* d) { PeloBotao(d, "RzBitBtnImprimir", QStringLiteral("payslip preview")); });
+    // The maps of the map menu.
+    for (int opcao : {301, 302, 304, 305, 306, 307, 308, 310, 311, 312, 313, 360}) {
+      Abrir(QStringLiteral("map of option %1").arg(opcao), [&] { janela.ExecutarOpcao(opcao); });
+    }
   }
 
   // The windows shown without blocking: the busy window and the month's accumulations.

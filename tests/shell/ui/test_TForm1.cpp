@@ -199,12 +199,18 @@ class TestTForm1 : public QObject {
     QCOMPARE(Pagina(programa), 23);
     QCOMPARE(tabelas->itemSeleccionado(), 3);
 
-    // A map of the side menu: the blank page while its dialog would show, then back, the item
+    // A map of the side menu: the blank page while its dialog shows, then back, the item
     // cleared and the other groups of its page too.
     auto* mapas = programa.controlo<GrupoRadioLateral>("RzRadioGroupMapas1");
     auto* anuais = programa.controlo<GrupoRadioLateral>("RzRadioGroupMapas3");
     anuais->seleccionar(0);
-    mapas->botao(0)->click();
+    int paginaDoDialogo = -1;
+    QVERIFY(NaJanelaQueAbre([&] { mapas->botao(0)->click(); },
+                            [&](QWidget* dialogo) {
+                              QCOMPARE(dialogo->objectName(), QStringLiteral("FormMapaFolhaVenc"));
+                              paginaDoDialogo = Pagina(programa);
+                            }));
+    QCOMPARE(paginaDoDialogo, 0);
     QCOMPARE(Pagina(programa), 23);
     QCOMPARE(Titulo(programa), QStringLiteral("Tabela de IRT"));
     QCOMPARE(mapas->itemSeleccionado(), -1);
