@@ -235,7 +235,11 @@ void DialogoMapaMensal::RzBitBtnImprimirClick() {
     MostrarMensagem(recusa, mtAviso, mbOK, windowTitle().toStdString());
     return;
   }
-  ImprimirMapa(DescreverMapa(mapas(), pedido));
+  DescricaoMapa mapa = DescreverMapa(mapas(), pedido);
+  // The preview and the print's messages carry the title the dialog shows: Angola's, where it
+  // renames the map.
+  mapa.titulo = windowTitle().toStdString();
+  ImprimirMapa(mapa);
   if (info_.fechaNoFim) mapas().FecharMapa();
 }
 

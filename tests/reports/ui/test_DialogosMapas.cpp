@@ -74,13 +74,15 @@ class TestDialogosMapas : public QObject {
     return NaJanelaQueAbre([&] { programa.janela().ExecutarOpcao(opcao); }, fazer);
   }
 
-  // Prints from dialogo; true when the preview opened. ler runs while it is open, when the
-  // map's query holds the script's row.
+  // Prints from dialogo; true when the preview opened, under the title the dialog shows. ler
+  // runs while it is open, when the map's query holds the script's row.
   static bool ImprimirParaAPreVisualizacao(ProgramaAberto& programa, QWidget* dialogo,
                                            const std::function<void(Tabela& linha)>& ler = {}) {
     return NaJanelaQueAbre([&] { Imprimir(dialogo); },
                            [&](QWidget* janela) {
                              QVERIFY(qobject_cast<TFormPreVisualizacao*>(janela));
+                             QCOMPARE(janela->windowTitle(),
+                                      Em<QLabel>(dialogo, "RzPanelTitulo")->text());
                              if (ler) ler(programa.arranque().mapas().SQLMapas.linhas());
                            });
   }
@@ -402,11 +404,12 @@ class TestDialogosMapas : public QObject {
     QVERIFY(ProcessarAgosto(programa));
     ScriptDeEco(programa, "MapaAlteracoesMensais", {"PROC"}, {"RC_FUNC", "RC_ABON"});
     ScriptDeEco(programa, "MapaFerias", {"DATA_I", "DATA_F", "FUNC_I", "FUNC_F"}, {"RC_FUNC"});
+    ScriptDeEco(programa, "MapaLiquidacaoIRS", {"PROC_I", "PROC_F"}, {"RC_FUNC"});
     ConsultaMapas& consulta = programa.arranque().mapas().SQLMapas;
     const struct {
       int opcao;
       bool fechaNoFim;
-    } casos[] = {{308, true}, {312, false}};
+    } casos[] = {{308, true}, {312, false}, {304, false}};
     for (const auto& caso : casos) {
       QVERIFY(NoDialogo(programa, caso.opcao, [&](QWidget* d) {
         QVERIFY2(ImprimirParaAPreVisualizacao(programa, d), Mensagens(programa).c_str());
