@@ -5,6 +5,7 @@
 
 #include "reports/FonteMapa.h"
 #include "reports/ui/Relatorio.h"
+#include "reports/ui/ComparacaoComReferencia.h"
 #include "support/PastaTemporaria.h"
 
 namespace {
@@ -153,10 +154,7 @@ class TestModelosRecibos : public QObject {
     QCOMPARE(texto.count(QStringLiteral("Adiantamento")), 4);
   }
 
-  // The first A4 sheet as a picture, against the committed reference: a change of layout,
-  // fonts or renderer shows here. After an intended change, write the reference again with
-  //   CORVAPAG_NOVAS_REFERENCIAS=1 build/tests/test_reports_ui_ModelosRecibos
-  // and look at it before committing it.
+  // The first A4 sheet as a picture, against the committed reference.
   void folhaIgualAReferencia() {
     DadosRecibos dados;
     Relatorio relatorio;
@@ -165,26 +163,9 @@ class TestModelosRecibos : public QObject {
     relatorio.definirFontes(dados.fontes());
     relatorio.definirVariaveis(dados.variaveis);
     relatorio.preparar();
-    const QImage folha = relatorio.pagina(1, 100).convertToFormat(QImage::Format_RGB32);
-    const QString referencia = QStringLiteral(CORVAPAG_REFERENCIAS "/RecibosA4-1.png");
-    if (qEnvironmentVariableIsSet("CORVAPAG_NOVAS_REFERENCIAS")) QVERIFY(folha.save(referencia));
-
-    const QImage esperada = QImage(referencia).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(folha.size(), esperada.size());
-    // Anti-aliasing may differ by a shade here and there; a moved or changed text does not.
-    qsizetype diferentes = 0;
-    for (int y = 0; y < folha.height(); ++y) {
-      const auto* a = reinterpret_cast<const QRgb*>(folha.constScanLine(y));
-      const auto* b = reinterpret_cast<const QRgb*>(esperada.constScanLine(y));
-      for (int x = 0; x < folha.width(); ++x) {
-        const int diferenca =
-            std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                      std::abs(qBlue(a[x]) - qBlue(b[x]))});
-        if (diferenca > 64) ++diferentes;
-      }
-    }
-    QVERIFY2(diferentes * 1000 <= folha.width() * folha.height(),
-             qPrintable(QStringLiteral("%1 pontos diferentes").arg(diferentes)));
+    const auto diferenca = DiferencaDaReferencia(
+        relatorio.pagina(1, 100), QStringLiteral(CORVAPAG_REFERENCIAS "/RecibosA4-1.png"));
+    QVERIFY2(!diferenca, qPrintable(diferenca.value_or(QString())));
   }
 };
 
