@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "reports/FonteMapa.h"
-#include "reports/ui/Relatorio.h"
 #include "reports/ui/ComparacaoComReferencia.h"
+#include "reports/ui/Relatorio.h"
 #include "support/PastaTemporaria.h"
 
 namespace {
