@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,11 +14,13 @@
 inline constexpr int SaidaErro = 1;        // the installation, the firm or the work failed
 inline constexpr int SaidaUtilizacao = 2;  // a wrong command line
 
-// A command line taken apart: the program folder, the command and its options (without "--").
+// A command line taken apart: the program folder, the command, the name it works on (mapa's
+// NOME) and its options (without "--").
 struct LinhaDeComando {
   std::string pasta;
   std::string comando;
   std::map<std::string, std::string> opcoes;
+  std::string argumento = {};
 };
 
 class TDM;
@@ -64,8 +67,12 @@ struct FirmaAberta {
 // opened, or the firm does not exist.
 std::unique_ptr<FirmaAberta> AbrirFirma(const LinhaDeComando& linha, const std::string& firma);
 
+// Runs trabalho with a windowless Qt application: the renderer lays text out with Qt's fonts.
+int ComAplicacaoGrafica(const std::function<int()>& trabalho);
+
 int Inicializar(const LinhaDeComando& linha);
 int Processar(const LinhaDeComando& linha);
 int EmitirRecibos(const LinhaDeComando& linha);
+int EmitirMapa(const LinhaDeComando& linha);
 int ProcessarEspecial(const LinhaDeComando& linha);
 int Verificar(const LinhaDeComando& linha);

@@ -110,11 +110,16 @@ int EmitirRecibos(const LinhaDeComando& linha) {
               << "; nenhum ficheiro foi escrito.\n";
     return SaidaErro;
   }
-  // The renderer lays text out with Qt's fonts, which need a (windowless) platform.
+  return ComAplicacaoGrafica(
+      [&] { return Imprimir(*firma->dm, *firma->id, firma->estado, opcoes); });
+}
+
+int ComAplicacaoGrafica(const std::function<int()>& trabalho) {
+  // Qt's fonts need a platform; a windowless one will do.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int argc = 1;
   char nome[] = "corvapag-cli";
   char* argv[] = {nome, nullptr};
   QGuiApplication aplicacao(argc, argv);
-  return Imprimir(*firma->dm, *firma->id, firma->estado, opcoes);
+  return trabalho();
 }

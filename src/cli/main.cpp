@@ -36,6 +36,15 @@ constexpr const char* Utilizacao =
     "          [--vias N] [--formato A4|A5] [--primeiro-recibo N]\n"
     "                       escreve em PDF os recibos dos funcionários processados na data\n"
     "                       (por omissão: 2 vias, A4, recibos a partir de AAMM0001)\n"
+    "  mapa NOME --firma NNN --pdf FICHEIRO [--csv FICHEIRO]\n"
+    "       [--desde-data AAAA-MM-DD --ate-data AAAA-MM-DD | --data AAAA-MM-DD]\n"
+    "       [--desde N --ate N] [--tipo N] [--estabelecimento C] [--centro-custo C]\n"
+    "       [--seguro C] [--sindicato C] [--banco C] [--regime-desde N --regime-ate N]\n"
+    "       [--resumo]\n"
+    "                       escreve um mapa mensal em PDF (e as suas linhas em CSV, para\n"
+    "                       uma folha de cálculo); por omissão, as escolhas do diálogo no\n"
+    "                       mês do processamento da firma\n"
+    "  mapa --lista         mostra os nomes dos mapas\n"
     "  verificar [--firma NNN]\n"
     "                       verifica a integridade do ficheiro da firma NNN (sem --firma,\n"
     "                       o ficheiro comum DbFirmas.abs); escreve \"ok\" ou o que está mal\n"
@@ -48,6 +57,7 @@ struct Comando {
   int (*executar)(const LinhaDeComando&);
   std::set<std::string> opcoes;  // each followed by its value
   std::set<std::string> sinais;  // options without a value
+  bool comArgumento = false;     // takes one name besides its options
 };
 
 const std::map<std::string, Comando>& Comandos() {
@@ -60,6 +70,13 @@ const std::map<std::string, Comando>& Comandos() {
         {},
         {}}},
       {"inicializar", {Inicializar, {}, {}}},
+      {"mapa",
+       {EmitirMapa,
+        {"firma", "pdf", "csv", "data", "desde-data", "ate-data", "desde", "ate", "tipo",
+         "estabelecimento", "centro-custo", "seguro", "sindicato", "banco", "regime-desde",
+         "regime-ate"},
+        {"resumo", "lista"},
+        true}},
       {"processar",
        {Processar,
         {"firma", "data", "dias-vencimento", "dias-alimentacao", "desde", "ate"},
@@ -132,6 +149,12 @@ int main(int argc, char** argv) {
       }
       comando = &encontrado->second;
       linha.comando = argumento;
+    } else if (comando->comArgumento && !argumento.starts_with("--")) {
+      if (!linha.argumento.empty()) {
+        return ErroDeUtilizacao(linha.comando + " trabalha sobre um só nome: " + linha.argumento +
+                                " e " + argumento + ".");
+      }
+      linha.argumento = argumento;
     } else {
       const std::string nome = argumento.starts_with("--") ? argumento.substr(2) : "";
       const bool sinal = comando->sinais.contains(nome);

@@ -78,6 +78,7 @@ TEST_F(Saidas, CsvDasLinhasDoDetalhe) {
   std::string erro;
   ASSERT_TRUE(relatorio_.exportarCsv(pasta_ / "mapa.csv", erro)) << erro;
   EXPECT_EQ(LerBytes(pasta_ / "mapa.csv"),
+            "\xEF\xBB\xBF"
             "CODI;NOME;VENC\n"
             "1;\"Ana; \"\"Nita\"\"\";150000,5\n"
             "2;João Gonçalves;\n");

@@ -55,7 +55,8 @@ class Relatorio {
   bool exportarPdf(const std::filesystem::path& ficheiro, std::string& erro);
   // One PNG per page: NOME.png for the first, NOME-2.png, NOME-3.png… for the others.
   bool exportarPng(const std::filesystem::path& ficheiro, int pontosPorPolegada, std::string& erro);
-  // The rows of the dataset of the template's first detail band, separated by ";".
+  // The rows of the dataset of the template's first detail band for a spreadsheet: ";" between
+  // fields, decimal commas, UTF-8 behind a byte-order mark.
   bool exportarCsv(const std::filesystem::path& ficheiro, std::string& erro);
 
  private:

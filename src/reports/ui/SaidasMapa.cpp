@@ -104,7 +104,8 @@ bool Relatorio::exportarCsv(const std::filesystem::path& ficheiro, std::string& 
   QSaveFile saida(Caminho(ficheiro));
   if (!Abrir(saida, ficheiro, erro)) return false;
   const std::vector<std::string> campos = dados.campos();
-  QByteArray linha;
+  // The byte-order mark tells a spreadsheet the file is UTF-8, so accents survive.
+  QByteArray linha = "\xEF\xBB\xBF";
   for (std::size_t i = 0; i < campos.size(); ++i)
     linha += (i ? ";" : "") + CampoCsv(QString::fromStdString(campos[i]));
   saida.write(linha + "\n");
