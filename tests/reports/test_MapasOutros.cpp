@@ -19,7 +19,7 @@ class MapasOutrosTest : public FirmaDoMes {
 
   // The sum of a column of the query's rows, those of one RESUMO value when asked.
   double SomaDaColuna(const std::string& coluna, int resumo = -1) {
-    ::Tabela& linhas = mapas->SQLMapas.linhas();
+    Tabela& linhas = mapas->SQLMapas.linhas();
     double soma = 0;
     for (bool ha = linhas.primeiro(); ha; ha = linhas.proximo()) {
       if (resumo < 0 || linhas.inteiro("RESUMO") == resumo) soma += linhas.real(coluna);
@@ -41,7 +41,7 @@ class MapasOutrosTest : public FirmaDoMes {
 TEST_F(MapasOutrosTest, FeriasDoAnoInteiroPorOmissaoEDeUmPeriodoQueAsCorta) {
   // The whole of 2012 by default: employee 7's holidays of January 2013 stay out.
   Imprimir(Pedido(MapaMensal::Ferias));
-  EXPECT_EQ(Tabela({"RC_FUNC", "DATI", "DATF", "DIAS", "DIAS_NO_PERIODO"}),
+  EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "DATI", "DATF", "DIAS", "DIAS_NO_PERIODO"}),
             "2 | " + Serie(1, 8, 2012) + " | " + Serie(30, 8, 2012) + " | 30.00 | 30.00\n" +
                 "5 | " + Serie(3, 12, 2012) + " | " + Serie(31, 12, 2012) + " | 29.00 | 29.00\n");
 
@@ -51,7 +51,7 @@ TEST_F(MapasOutrosTest, FeriasDoAnoInteiroPorOmissaoEDeUmPeriodoQueAsCorta) {
   virada.fim = D(10, 1, 2013);
   virada.desde = 5;
   Imprimir(virada);
-  EXPECT_EQ(Tabela({"RC_FUNC", "DATI", "DATF", "DIAS", "DIAS_NO_PERIODO"}),
+  EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "DATI", "DATF", "DIAS", "DIAS_NO_PERIODO"}),
             "5 | " + Serie(3, 12, 2012) + " | " + Serie(31, 12, 2012) + " | 29.00 | 12.00\n" +
                 "7 | " + Serie(1, 1, 2013) + " | " + Serie(15, 1, 2013) + " | 15.00 | 10.00\n");
 }
@@ -64,8 +64,8 @@ TEST_F(MapasOutrosTest, FichaCompletaComAsDescricoesDeTodosOsCodigos) {
   pedido.ate = 3;
   const DescricaoMapa mapa = Imprimir(pedido);
   const std::string Lgt = "Lei Geral do Trabalho (sem instrumento colectivo)\n";
-  EXPECT_EQ(Tabela({"RC_FUNC", "NOME", "CATE_DESC", "CONT_DESC", "ESTA_NOME", "CUST_DESC",
-                    "PAGA_DESC", "SEGU_DESC", "CONT"}),
+  EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "NOME", "CATE_DESC", "CONT_DESC", "ESTA_NOME", "CUST_DESC",
+                              "PAGA_DESC", "SEGU_DESC", "CONT"}),
             "1 | António Manuel Francisco | Direcção | Tempo Indeterminado | SEDE | Geral | "
             "Transf. Bancária | Acidentes Trabalho | 004000010234567890105\n"
             "2 | Maria da Conceição Neto | Quadro Superior | Tempo Indeterminado | SEDE | Geral | "
@@ -73,7 +73,7 @@ TEST_F(MapasOutrosTest, FichaCompletaComAsDescricoesDeTodosOsCodigos) {
             "3 | João Baptista Kiala | Técnico Médio | Tempo Indeterminado | SEDE | Geral | "
             "Transf. Bancária | Acidentes Trabalho | 005100030045678901234\n");
   // The common tables' descriptions, read from their copies.
-  EXPECT_EQ(Tabela({"SIND_DESC", "HABI_DESC", "PROF_DESC", "SITU_DESC", "IRT_DESC"}),
+  EXPECT_EQ(LinhasDaConsulta({"SIND_DESC", "HABI_DESC", "PROF_DESC", "SITU_DESC", "IRT_DESC"}),
             "Nenhum | Licenciatura | Director Geral | Empregador | " + Lgt +
                 "Nenhum | Licenciatura | Contabilista | Empregado | " + Lgt +
                 "Nenhum | Técnico Médio | Técnico de Informática | Empregado | " + Lgt);
@@ -85,9 +85,9 @@ TEST_F(MapasOutrosTest, SeguroESindicatoDoProcessamento) {
   seguro.seguro = 3;
   seguro.textoEscolhido = "Seguro de Saúde";
   const DescricaoMapa mapa = Imprimir(seguro);
-  EXPECT_EQ(
-      Tabela({"RC_FUNC", "BASE", "TAXA_FUNC", "SEGURO_FUNC", "TAXA_PATR", "SEGURO_PATR", "TOTAL"}),
-      "2 | 460000.00 | 2.00 | 9200.00 | 1.50 | 6900.00 | 16100.00\n");
+  EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "BASE", "TAXA_FUNC", "SEGURO_FUNC", "TAXA_PATR",
+                              "SEGURO_PATR", "TOTAL"}),
+            "2 | 460000.00 | 2.00 | 9200.00 | 1.50 | 6900.00 | 16100.00\n");
   EXPECT_EQ(Variavel(mapa, "Seguro"), "Seguro de Saúde");
   EXPECT_EQ(Variavel(mapa, "Descrição"), "Seguro de Saúde");
 
@@ -97,7 +97,7 @@ TEST_F(MapasOutrosTest, SeguroESindicatoDoProcessamento) {
                                        std::pair{3, "7 | 65000.00 | 1.00 | 650.00\n"}}) {
     sindicato.sindicato = codigo;
     Imprimir(sindicato);
-    EXPECT_EQ(Tabela({"RC_FUNC", "BASE", "TAXA", "QUOTA"}), linhas) << codigo;
+    EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "BASE", "TAXA", "QUOTA"}), linhas) << codigo;
   }
 }
 
@@ -118,14 +118,14 @@ TEST_F(MapasOutrosTest, CodigoQueJaNaoExisteNaoEspecificado) {
     const DescricaoMapa mapa = Imprimir(pedido);
     EXPECT_EQ(Variavel(mapa, caso.variavel), caso.texto);
     EXPECT_TRUE(mapas->SQLMapas.aberta());
-    EXPECT_EQ(Tabela({"RC_FUNC"}), "");
+    EXPECT_EQ(LinhasDaConsulta({"RC_FUNC"}), "");
   }
 }
 
 TEST_F(MapasOutrosTest, LiquidacaoDoIRTSomaOGrupo31DoPeriodo) {
   Imprimir(Pedido(MapaMensal::LiquidacaoIRT));
   // Both processings of August (the holiday subsidy of the 15th and the month of the 31st).
-  EXPECT_EQ(Tabela({"RC_FUNC", "ILIQUIDO", "INSS", "SUJEITO", "IRT"}),
+  EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "ILIQUIDO", "INSS", "SUJEITO", "IRT"}),
             R"(1 | 1153000.00 | 33600.00 | 1122999.92 | 126560.00
 2 | 668000.00 | 19050.00 | 637999.92 | 65360.00
 3 | 356733.33 | 9460.00 | 315333.33 | 21803.00
@@ -145,7 +145,7 @@ TEST_F(MapasOutrosTest, LiquidacaoDoIRTSomaOGrupo31DoPeriodo) {
 TEST_F(MapasOutrosTest, TaxaEspecialSomaOGrupo35DoPeriodo) {
   // No Christmas subsidy in August: nobody to list.
   Imprimir(Pedido(MapaMensal::LiquidacaoTaxa2011));
-  EXPECT_EQ(Tabela({"RC_FUNC"}), "");
+  EXPECT_EQ(LinhasDaConsulta({"RC_FUNC"}), "");
 
   dm->DatabaseFirma.executar(
       "INSERT INTO proc (C_FUNC, DATA, C_REND, C_GRUP, C_TIPO, C_ABON, QUAN, VALO, TOTA, VSUJ) "
@@ -153,7 +153,7 @@ TEST_F(MapasOutrosTest, TaxaEspecialSomaOGrupo35DoPeriodo) {
       "(1, ?1, 0, 35, 'C', 99, 1, 4500, 4500, 0), (2, ?1, 0, 35, 'C', 99, 1, 0, 0, 0)",
       {D(20, 8, 2012)});
   Imprimir(Pedido(MapaMensal::LiquidacaoTaxa2011));
-  EXPECT_EQ(Tabela({"RC_FUNC", "SUBSIDIO", "TAXA"}), "1 | 300000.00 | 4500.00\n");
+  EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "SUBSIDIO", "TAXA"}), "1 | 300000.00 | 4500.00\n");
   EXPECT_DOUBLE_EQ(SomaDaColuna("TAXA"), Soma("TOTA", "C_GRUP = 35 AND " + Agosto()));
 }
 
@@ -172,8 +172,8 @@ TEST_F(MapasOutrosTest, TransferenciasPagamOLiquidoDosRecibos) {
     PedidoMapa pedido = Pedido(MapaMensal::Transferencias);
     pedido.banco = banco;
     Imprimir(pedido);
-    EXPECT_EQ(Tabela({"RC_FUNC", "NOME", "BANC", "CONT", "LIQUIDO"}), tabela) << banco;
-    ::Tabela& linhas = mapas->SQLMapas.linhas();
+    EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "NOME", "BANC", "CONT", "LIQUIDO"}), tabela) << banco;
+    Tabela& linhas = mapas->SQLMapas.linhas();
     for (bool ha = linhas.primeiro(); ha; ha = linhas.proximo())
       transferido[linhas.inteiro("RC_FUNC")] += linhas.real("LIQUIDO");
   }
@@ -232,7 +232,7 @@ TEST_F(ContabilidadeTest, LancamentosPorContaEResumo) {
   EXPECT_DOUBLE_EQ(SomaDaColuna("DEBITO", 1), movimentos);
   EXPECT_DOUBLE_EQ(SomaDaColuna("CREDITO", 1), movimentos);
   // The summary: one line per account, the movements without one on the blank account.
-  const std::string tabela = Tabela({"RESUMO", "CONTA", "DEBITO", "CREDITO"});
+  const std::string tabela = LinhasDaConsulta({"RESUMO", "CONTA", "DEBITO", "CREDITO"});
   EXPECT_EQ(tabela.substr(tabela.find("1 | ")), R"(1 | 24210000 | 0.00 | 254285.00
 1 | 24510000 | 0.00 | 333321.28
 1 | 27210000 | 33600.00 | 600000.00
@@ -252,8 +252,8 @@ TEST_F(ContabilidadeTest, LancamentosPorContaEResumo) {
   centro.estabelecimento = 2;
   centro.centroCusto = 3;
   Imprimir(centro);
-  EXPECT_EQ(Tabela({"RESUMO", "RC_ESTA", "RC_CUST", "CONTA", "RC_GRUP", "RC_ABON", "RC_CRSS",
-                    "DESCRICAO", "DEBITO", "CREDITO"}),
+  EXPECT_EQ(LinhasDaConsulta({"RESUMO", "RC_ESTA", "RC_CUST", "CONTA", "RC_GRUP", "RC_ABON",
+                              "RC_CRSS", "DESCRICAO", "DEBITO", "CREDITO"}),
             R"(0 | 2 | 3 | 24210000 | 31 | 99 | 1 | IRT | 0.00 | 8650.00
 0 | 2 | 3 | 24510000 | 30 | 99 | 1 | INSS (Funcionário) | 0.00 | 6750.00
 0 | 2 | 3 | 24510000 | 40 | 99 | 1 | INSS (Patronato) | 0.00 | 18000.00
@@ -308,7 +308,7 @@ TEST_F(MapasOutrosTest, LigacoesDesfeitasDepoisDeImprimir) {
   const std::int64_t estabelecimentos = dm->TableEstabel.contar();
   struct Caso {
     MapaMensal mapa;
-    ::Tabela* seguida;  // follows the map's first row
+    Tabela* seguida;  // follows the map's first row
     const char* coluna;
   } casos[] = {{MapaMensal::Ferias, &dm->TableFuncionarios, "RC_FUNC"},
                {MapaMensal::Seguro, &dm->TableFuncionarios, "RC_FUNC"},
@@ -322,15 +322,14 @@ TEST_F(MapasOutrosTest, LigacoesDesfeitasDepoisDeImprimir) {
     pedido.seguro = pedido.sindicato = 2;
     pedido.banco = 3;
     Imprimir(pedido, true);
-    ::Tabela& linhas = mapas->SQLMapas.linhas();
+    Tabela& linhas = mapas->SQLMapas.linhas();
     ASSERT_TRUE(linhas.primeiro());
     EXPECT_EQ(caso.seguida->inteiro("CODI"), linhas.inteiro(caso.coluna));
     EXPECT_EQ(caso.seguida->contar(), 1);
 
     Mapas::DesfazerLigacoes(ligacoes);
-    for (::Tabela* tabela :
-         {&dm->TableFuncionarios, &dm->TableCategorias, &dm->TableAbonos, &dm->TableCRSS,
-          &dm->TableCCusto, &dm->TableEstabel, &dm->TableGrupos}) {
+    for (Tabela* tabela : {&dm->TableFuncionarios, &dm->TableCategorias, &dm->TableAbonos,
+                           &dm->TableCRSS, &dm->TableCCusto, &dm->TableEstabel, &dm->TableGrupos}) {
       EXPECT_EQ(tabela->mestre(), nullptr) << tabela->nome();
     }
     EXPECT_EQ(dm->TableFuncionarios.contar(), funcionarios);
