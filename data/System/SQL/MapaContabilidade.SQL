@@ -37,58 +37,61 @@ CREATE TABLE MEMORY.CS91 (
   CREDITO FLOAT);
 
 INSERT INTO MEMORY.CS91
-WITH movimentos AS (
-  SELECT f.C_ESTA, f.C_CUST, f.C_CRSS, p.C_GRUP, p.C_ABON,
-         p.TOTA AS VALOR,
-         CASE WHEN p.C_TIPO IN ('A', 'B') THEN COALESCE(ab."DESC", gr."DESC") ELSE gr."DESC" END
-           AS DESCRICAO,
-         CASE WHEN p.C_TIPO IN ('A', 'B') THEN
-                COALESCE(NULLIF(TRIM(CASE WHEN g.GERENTE THEN ab.DPOCG ELSE ab.DPOCP END), ''),
-                         NULLIF(TRIM(gr.DPOC), ''))
-              WHEN p.C_GRUP = 30 THEN
-                COALESCE(NULLIF(TRIM(CASE WHEN g.GERENTE THEN cr.DPOCG ELSE cr.DPOCP END), ''),
-                         NULLIF(TRIM(gr.DPOC), ''))
-              WHEN p.C_GRUP = 40 THEN
-                COALESCE(NULLIF(TRIM(CASE WHEN g.GERENTE THEN re.DPOCG ELSE re.DPOCP END), ''),
-                         NULLIF(TRIM(gr.DPOC), ''))
-              ELSE NULLIF(TRIM(gr.DPOC), '') END AS DEBITO,
-         CASE WHEN p.C_TIPO IN ('A', 'B') THEN
-                COALESCE(NULLIF(TRIM(CASE WHEN g.GERENTE THEN ab.CPOCG ELSE ab.CPOCP END), ''),
-                         NULLIF(TRIM(gr.CPOC), ''))
-              WHEN p.C_GRUP = 30 THEN
-                COALESCE(NULLIF(TRIM(CASE WHEN g.GERENTE THEN cr.CPOCG ELSE cr.CPOCP END), ''),
-                         NULLIF(TRIM(gr.CPOC), ''))
-              WHEN p.C_GRUP = 40 THEN
-                COALESCE(NULLIF(TRIM(CASE WHEN g.GERENTE THEN re.CPOCG ELSE re.CPOCP END), ''),
-                         NULLIF(TRIM(gr.CPOC), ''))
-              WHEN p.C_GRUP = 33 THEN COALESCE(NULLIF(TRIM(si.CPOC), ''), NULLIF(TRIM(gr.CPOC), ''))
-              ELSE NULLIF(TRIM(gr.CPOC), '') END AS CREDITO
+-- Who names a movement's own accounts, before its group: the code, the social security centre,
+-- the regime or the union (a union names only a credit account). A code entered twice in a
+-- firm table counts by its first entry.
+WITH titulares AS (
+  SELECT 'abon' AS FONTE, CODI, DPOCG, CPOCG, DPOCP, CPOCP FROM MEMORY.CS97
+  UNION ALL
+  SELECT 'crss', CODI, DPOCG, CPOCG, DPOCP, CPOCP
+    FROM (SELECT CODI, DPOCG, CPOCG, DPOCP, CPOCP, MIN(rowid) FROM crss GROUP BY CODI)
+  UNION ALL
+  SELECT 'regi', CODI, DPOCG, CPOCG, DPOCP, CPOCP
+    FROM (SELECT CODI, DPOCG, CPOCG, DPOCP, CPOCP, MIN(rowid) FROM regi GROUP BY CODI)
+  UNION ALL
+  SELECT 'sind', CODI, NULL, CPOC, NULL, CPOC FROM MEMORY.CS99),
+movimentos AS (
+  SELECT f.C_ESTA, f.C_CUST, f.C_CRSS, f.GERENTE, p.C_GRUP, p.C_ABON, p.TOTA,
+         CASE WHEN p.C_TIPO IN ('A', 'B') THEN 'abon'
+              WHEN p.C_GRUP = 30 THEN 'crss'
+              WHEN p.C_GRUP = 40 THEN 'regi'
+              WHEN p.C_GRUP = 33 THEN 'sind' END AS FONTE,
+         CASE WHEN p.C_TIPO IN ('A', 'B') THEN p.C_ABON
+              WHEN p.C_GRUP = 30 THEN f.C_CRSS
+              WHEN p.C_GRUP = 40 THEN f.C_REGI
+              WHEN p.C_GRUP = 33 THEN f.C_SIND END AS TITULAR
     FROM proc p
-    JOIN (SELECT CODI, C_ESTA, C_CUST, C_CRSS, C_REGI, C_CATE, C_SIND, MIN(rowid)
-            FROM func GROUP BY CODI) f ON f.CODI = p.C_FUNC
-    LEFT JOIN (SELECT CODI, UPPER(GERE) = 'S' AS GERENTE, MIN(rowid) FROM cate GROUP BY CODI) g
-           ON g.CODI = f.C_CATE
-    LEFT JOIN MEMORY.CS97 ab ON ab.CODI = p.C_ABON AND p.C_TIPO IN ('A', 'B')
-    LEFT JOIN MEMORY.CS98 gr ON gr.CODI = p.C_GRUP
-    LEFT JOIN MEMORY.CS99 si ON si.CODI = f.C_SIND
-    LEFT JOIN (SELECT CODI, DPOCG, CPOCG, DPOCP, CPOCP, MIN(rowid) FROM crss GROUP BY CODI) cr
-           ON cr.CODI = f.C_CRSS
-    LEFT JOIN (SELECT CODI, DPOCG, CPOCG, DPOCP, CPOCP, MIN(rowid) FROM regi GROUP BY CODI) re
-           ON re.CODI = f.C_REGI
+    JOIN (SELECT fu.CODI, fu.C_ESTA, fu.C_CUST, fu.C_CRSS, fu.C_REGI, fu.C_SIND,
+                 UPPER(ca.GERE) = 'S' AS GERENTE, MIN(fu.rowid)
+            FROM func fu
+            LEFT JOIN (SELECT CODI, GERE, MIN(rowid) FROM cate GROUP BY CODI) ca
+                   ON ca.CODI = fu.C_CATE
+           GROUP BY fu.CODI) f ON f.CODI = p.C_FUNC
    WHERE p.DATA BETWEEN :ParP_PROC_I AND :ParP_PROC_F
      AND p.C_TIPO IN ('A', 'B', 'C', 'D')
      AND p.TOTA <> 0
      AND (:ParP_ESTA = 0 OR f.C_ESTA = :ParP_ESTA)
      AND (:ParP_CUST = 0 OR f.C_CUST = :ParP_CUST)
      AND f.C_REGI BETWEEN :ParP_REGI_I AND :ParP_REGI_F),
+contas AS (
+  SELECT m.C_ESTA, m.C_CUST, m.C_CRSS, m.C_GRUP, m.C_ABON, m.TOTA AS VALOR,
+         COALESCE(ab."DESC", gr."DESC") AS DESCRICAO,
+         COALESCE(NULLIF(TRIM(CASE WHEN m.GERENTE THEN t.DPOCG ELSE t.DPOCP END), ''),
+                  NULLIF(TRIM(gr.DPOC), ''), '') AS DEBITO,
+         COALESCE(NULLIF(TRIM(CASE WHEN m.GERENTE THEN t.CPOCG ELSE t.CPOCP END), ''),
+                  NULLIF(TRIM(gr.CPOC), ''), '') AS CREDITO
+    FROM movimentos m
+    LEFT JOIN titulares t ON t.FONTE = m.FONTE AND t.CODI = m.TITULAR
+    LEFT JOIN MEMORY.CS97 ab ON m.FONTE = 'abon' AND ab.CODI = m.C_ABON
+    LEFT JOIN MEMORY.CS98 gr ON gr.CODI = m.C_GRUP),
 lancamentos AS (
-  SELECT C_ESTA, C_CUST, C_CRSS, C_GRUP, C_ABON, DESCRICAO, COALESCE(DEBITO, '') AS CONTA,
-         VALOR AS DEBITO, 0 AS CREDITO
-    FROM movimentos
+  SELECT C_ESTA, C_CUST, C_CRSS, C_GRUP, C_ABON, DESCRICAO, DEBITO AS CONTA, VALOR AS DEBITO,
+         0 AS CREDITO
+    FROM contas
   UNION ALL
-  SELECT C_ESTA, C_CUST, C_CRSS, C_GRUP, C_ABON, DESCRICAO, COALESCE(CREDITO, '') AS CONTA,
-         0 AS DEBITO, VALOR AS CREDITO
-    FROM movimentos)
+  SELECT C_ESTA, C_CUST, C_CRSS, C_GRUP, C_ABON, DESCRICAO, CREDITO AS CONTA, 0 AS DEBITO,
+         VALOR AS CREDITO
+    FROM contas)
 SELECT 0, C_ESTA, C_CUST, C_CRSS, C_GRUP, C_ABON, 0, CONTA, DESCRICAO,
        ROUND(SUM(DEBITO), 2), ROUND(SUM(CREDITO), 2)
   FROM lancamentos
