@@ -58,12 +58,12 @@ TEST_F(MapasOutrosTest, FeriasDoAnoInteiroPorOmissaoEDeUmPeriodoQueAsCorta) {
 
 TEST_F(MapasOutrosTest, FichaCompletaComAsDescricoesDeTodosOsCodigos) {
   // A second entry under a category's code does not list its employees twice.
-  dm->DatabaseFirma.executar(
-      "INSERT INTO cate (CODI, \"DESC\", GERE, CodigoQP) VALUES (2, 'Repetida', 'N', '00000')");
+  ASSERT_FALSE(dm->DatabaseFirma.executar(
+      "INSERT INTO cate (CODI, \"DESC\", GERE, CodigoQP) VALUES (2, 'Repetida', 'N', '00000')"));
   PedidoMapa pedido = Pedido(MapaMensal::Funcionarios);
   pedido.ate = 3;
   const DescricaoMapa mapa = Imprimir(pedido);
-  const std::string Lgt = "Lei Geral do Trabalho (sem instrumento colectivo)\n";
+  const std::string lgt = "Lei Geral do Trabalho (sem instrumento colectivo)\n";
   EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "NOME", "CATE_DESC", "CONT_DESC", "ESTA_NOME", "CUST_DESC",
                               "PAGA_DESC", "SEGU_DESC", "CONT"}),
             "1 | António Manuel Francisco | Direcção | Tempo Indeterminado | SEDE | Geral | "
@@ -74,9 +74,9 @@ TEST_F(MapasOutrosTest, FichaCompletaComAsDescricoesDeTodosOsCodigos) {
             "Transf. Bancária | Acidentes Trabalho | 005100030045678901234\n");
   // The common tables' descriptions, read from their copies.
   EXPECT_EQ(LinhasDaConsulta({"SIND_DESC", "HABI_DESC", "PROF_DESC", "SITU_DESC", "IRT_DESC"}),
-            "Nenhum | Licenciatura | Director Geral | Empregador | " + Lgt +
-                "Nenhum | Licenciatura | Contabilista | Empregado | " + Lgt +
-                "Nenhum | Técnico Médio | Técnico de Informática | Empregado | " + Lgt);
+            "Nenhum | Licenciatura | Director Geral | Empregador | " + lgt +
+                "Nenhum | Licenciatura | Contabilista | Empregado | " + lgt +
+                "Nenhum | Técnico Médio | Técnico de Informática | Empregado | " + lgt);
   EXPECT_EQ(Variavel(mapa, "Angola"), "1");
 }
 
@@ -147,11 +147,12 @@ TEST_F(MapasOutrosTest, TaxaEspecialSomaOGrupo35DoPeriodo) {
   Imprimir(Pedido(MapaMensal::LiquidacaoTaxa2011));
   EXPECT_EQ(LinhasDaConsulta({"RC_FUNC"}), "");
 
-  dm->DatabaseFirma.executar(
+  // A Christmas subsidy with its special tax; every other processing has a special-tax row of 0.
+  ASSERT_FALSE(dm->DatabaseFirma.executar(
       "INSERT INTO proc (C_FUNC, DATA, C_REND, C_GRUP, C_TIPO, C_ABON, QUAN, VALO, TOTA, VSUJ) "
       "VALUES (1, ?1, 0, 5, 'A', 18, 30, 10000, 300000, 300000), "
-      "(1, ?1, 0, 35, 'C', 99, 1, 4500, 4500, 0), (2, ?1, 0, 35, 'C', 99, 1, 0, 0, 0)",
-      {D(20, 8, 2012)});
+      "(1, ?1, 0, 35, 'C', 99, 1, 4500, 4500, 0)",
+      {D(20, 8, 2012)}));
   Imprimir(Pedido(MapaMensal::LiquidacaoTaxa2011));
   EXPECT_EQ(LinhasDaConsulta({"RC_FUNC", "SUBSIDIO", "TAXA"}), "1 | 300000.00 | 4500.00\n");
   EXPECT_DOUBLE_EQ(SomaDaColuna("TAXA"), Soma("TOTA", "C_GRUP = 35 AND " + Agosto()));
