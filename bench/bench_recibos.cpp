@@ -3,56 +3,18 @@
 // on a QPdfWriter, without a template; and a 1,000-row listing beside its own floor.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
-#include "FirmaBench.h"
-#include "payroll/Processamento.h"
+#include "ImpressaoBench.h"
 #include "reports/Recibos.h"
 #include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/Relatorio.h"
 #include "shell/Formatos.h"
 
 namespace {
-
-double MemoriaMaximaMb() {
-  rusage uso{};
-  getrusage(RUSAGE_SELF, &uso);
-  return static_cast<double>(uso.ru_maxrss) / 1024.0;
-}
-
-// The test firm with n employees, processed for the month.
-Firma& FirmaProcessada(int n) {
-  Firma& firma = FirmaCom(n);
-  static std::map<int, bool> processadas;
-  if (!processadas[n]) {
-    ProcessamentoAutomatico(firma.dm(), firma.estado(), {DataDoMes, 30, 22, 1, 9999},
-                            [](const std::string&) {});
-    firma.estado().DataProcessamento = DataDoMes;
-    firma.estado().NomeFirmaCorrente = "Firma de Teste, Lda.";
-    firma.estado().NifFirmaCorrente = "5417000000";
-    processadas[n] = true;
-  }
-  return firma;
-}
-
-// How long each step of a print took, in milliseconds.
-struct Etapas {
-  double dados = 0, paginacao = 0, pdf = 0;
-};
-
-double Desde(std::chrono::steady_clock::time_point& inicio) {
-  const auto agora = std::chrono::steady_clock::now();
-  const double ms = std::chrono::duration<double, std::milli>(agora - inicio).count();
-  inicio = agora;
-  return ms;
-}
 
 // The payslips of a firm, from the dialog's request to the PDF file; the pages written.
 int RecibosEmPdf(Firma& firma, const std::filesystem::path& pdf, Etapas& etapas) {
@@ -152,26 +114,6 @@ void BM_RecibosPdf(benchmark::State& estado) {
   estado.counters["pdf_ms"] = etapas.pdf / vezes;
   estado.counters["memoria_max_MB"] = MemoriaMaximaMb();
 }
-
-// The floor's page: an A4 PDF with one DejaVu Sans size, written straight, in millimetres.
-struct FolhaDoChao {
-  FolhaDoChao(const std::filesystem::path& pdf, double pontos)
-      : escritor(QString::fromStdString(pdf.string())) {
-    escritor.setPageSize(QPageSize(QPageSize::A4));
-    escritor.setResolution(1200);
-    pintor.begin(&escritor);
-    QFont letra(QStringLiteral("DejaVu Sans"));
-    letra.setPointSizeF(pontos);
-    pintor.setFont(letra);
-  }
-  void texto(double x, double y, double largura, const std::string& texto, int alinhar) {
-    const double mm = escritor.resolution() / 25.4;
-    pintor.drawText(QRectF(x * mm, y * mm, largura * mm, 4.5 * mm), alinhar | Qt::AlignVCenter,
-                    QString::fromStdString(texto));
-  }
-  QPdfWriter escritor;
-  QPainter pintor;
-};
 
 void BM_RecibosChao(benchmark::State& estado) {
   Firma& firma = FirmaProcessada(static_cast<int>(estado.range(0)));

@@ -514,3 +514,44 @@ TEST_F(CliInstaladoTest, RecibosRecusadosSemEscreverNada) {
   for (const auto& entrada : fs::directory_iterator(programa.caminho()))
     EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
 }
+
+TEST_F(CliInstaladoTest, MapaRecusadoSemEscreverNada) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  struct Caso {
+    const char* opcoes;
+    int saida;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"xpto --firma 999", 2, "mapa desconhecido: xpto"},
+           Caso{"--firma 999", 2, "indique o mapa"},
+           Caso{"ferias seguro --firma 999", 2, "um só nome"},
+           Caso{"seguro --firma 999 --data 2012-08-31", 2, "Escolha o seguro."},
+           Caso{"seguro --firma 999 --seguro 77", 2, "--seguro 77: não existe esse código."},
+           Caso{"transferencias --firma 999 --banco 1", 2, "--banco 1: não existe"},
+           Caso{"sindicato --firma 999 --sindicato nan", 2, "--sindicato inválido"},
+           Caso{"folha-vencimentos --firma 999 --seguro 2", 2, "não se aplica"},
+           Caso{"folha-vencimentos --firma 999 --desde-data 2012-08-31 --ate-data 2012-08-01", 2,
+                "não pode ser posterior"},
+           Caso{"folha-vencimentos --firma 999 --desde-data 2012-08-01", 2, "juntas"},
+           Caso{"folha-vencimentos --firma 999 --data 2100-01-31", 2, "--data inválida"},
+           Caso{"folha-vencimentos --firma 999 --tipo 3", 2, "--tipo inválido"},
+           Caso{"folha-vencimentos --firma 999 --desde 9 --ate 2", 2, "não pode ser posterior"},
+           Caso{"folha-vencimentos --firma 999 --estabelecimento 5", 2, "não existe esse código"},
+           Caso{"contabilidade --firma 999 --regime-desde 9 --regime-ate 2", 2, "regime"},
+           Caso{"funcionarios --firma 999 --data 2012-08-31", 2, "não se aplica"},
+           Caso{"ferias --firma 5", 1, "A firma 005 não existe."},
+       }) {
+    const Resultado r =
+        Correr(pasta + "mapa " + caso.opcoes + " --pdf '" + (programa / "x.pdf").string() + "'");
+    EXPECT_EQ(r.saida, caso.saida) << caso.opcoes << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.opcoes << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.opcoes;
+  }
+  EXPECT_EQ(Correr(pasta + "mapa ferias --firma 999").saida, 2);
+  const Resultado lista = Correr(pasta + "mapa --lista");
+  EXPECT_EQ(lista.saida, 0);
+  EXPECT_NE(lista.out.find("  transferencias  "), std::string::npos) << lista.out;
+  for (const auto& entrada : fs::directory_iterator(programa.caminho()))
+    EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
+}

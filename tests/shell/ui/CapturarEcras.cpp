@@ -1,17 +1,20 @@
 // Renders the login page and its date field's calendar, the firm list, the processing page, an
-// employee record, the manual editor, the payslip dialog, its preview and a payslip page to PNG
-// files, offscreen on a 1280×720 screen, over a
-// fresh program folder, so that the look can be checked without a display.
+// employee record, the manual editor, and the payslips', the payroll sheet's and the bank
+// transfers' dialogs, previews and first pages to PNG files, offscreen on a 1280×720 screen, over
+// a fresh program folder, so that the look can be checked without a display.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <cstdio>
+#include <functional>
 
 #include "EcraDeTeste.h"
 #include "ProgramaAberto.h"
 #include "payroll/Processamento.h"
 #include "reports/Mapas.h"
+#include "reports/MapasMensais.h"
 #include "reports/Recibos.h"
 #include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/Relatorio.h"
@@ -32,13 +35,8 @@ bool Capturar(QWidget& janela, const QDir& pasta, const char* nome) {
   return true;
 }
 
-// A payslip page as the printer gets it: the test firm's payslips of the month, its first page.
-bool CapturarRecibo(Mapas& mapas, Data data, const QDir& pasta) {
-  Recibos recibos(mapas);
-  PedidoRecibos pedido;
-  pedido.data = data;
-  pedido.primeiro = ReciboInicial(data);
-  const DescricaoMapa mapa = recibos.Descricao(pedido);
+// A map's first page as the printer gets it.
+bool CapturarPagina(Mapas& mapas, const DescricaoMapa& mapa, const QDir& pasta, const char* nome) {
   std::vector<Ligacao> feitas;
   bool feito = false;
   try {
@@ -49,7 +47,7 @@ bool CapturarRecibo(Mapas& mapas, Data data, const QDir& pasta) {
     if (erro) {
       std::fprintf(stderr, "%s\n", erro->c_str());
     } else if (relatorio.preparar() > 0) {
-      const QString ficheiro = pasta.filePath(QStringLiteral("recibo-pagina.png"));
+      const QString ficheiro = pasta.filePath(QString::fromLatin1(nome) + QStringLiteral(".png"));
       feito = relatorio.pagina(1, 110).save(ficheiro);
       if (feito) std::printf("%s\n", qPrintable(ficheiro));
     }
@@ -57,8 +55,30 @@ bool CapturarRecibo(Mapas& mapas, Data data, const QDir& pasta) {
     std::fprintf(stderr, "%s\n", erro.what());
   }
   Mapas::DesfazerLigacoes(feitas);
-  recibos.Fechar();
   return feito;
+}
+
+// A map dialog opened from the main window's option, then its preview; escolher makes the
+// dialog's choices before the print.
+bool CapturarDialogo(TForm1& janela, int opcao, const QDir& pasta, const char* nome,
+                     const std::function<void(QWidget&)>& escolher = {}) {
+  bool feito = true;
+  const QString previsualizacao = QString::fromLatin1(nome) + QStringLiteral("-previsualizacao");
+  const bool abriu = NaJanelaQueAbre(
+      [&] { janela.ExecutarOpcao(opcao); },
+      [&](QWidget* dialogo) {
+        if (escolher) escolher(*dialogo);
+        feito = Capturar(*dialogo, pasta, nome) && feito;
+        feito = NaJanelaQueAbre(
+                    [&] {
+                      dialogo->findChild<QPushButton*>(QStringLiteral("RzBitBtnImprimir"))->click();
+                    },
+                    [&](QWidget* pre) {
+                      feito = Capturar(*pre, pasta, qPrintable(previsualizacao)) && feito;
+                    }) &&
+                feito;
+      });
+  return abriu && feito;
 }
 
 }  // namespace
@@ -125,20 +145,32 @@ int main(int argc, char** argv) {
   const ResultadoProcessamento recibos = ProcessamentoAutomatico(
       dm, janela.Estado, {agosto, 30, 22, 1, 9999}, [](const std::string&) {});
   feito = !recibos.erro && feito;
-  const bool previsualizou = NaJanelaQueAbre(
-      [&] { janela.ExecutarOpcao(350); },
-      [&](QWidget* dialogo) {
-        feito = Capturar(*dialogo, pasta, "recibos") && feito;
-        feito = NaJanelaQueAbre(
-                    [&] {
-                      dialogo->findChild<QPushButton*>(QStringLiteral("RzBitBtnImprimir"))->click();
-                    },
-                    [&](QWidget* pre) {
-                      feito = Capturar(*pre, pasta, "recibos-previsualizacao") && feito;
-                    }) &&
-                feito;
-      });
-  feito = previsualizou && feito;
-  feito = CapturarRecibo(programa.arranque().mapas(), agosto, pasta) && feito;
+  feito = CapturarDialogo(janela, 350, pasta, "recibos") && feito;
+  Mapas& mapas = programa.arranque().mapas();
+  {
+    Recibos recibos(mapas);
+    PedidoRecibos pedido;
+    pedido.data = agosto;
+    pedido.primeiro = ReciboInicial(agosto);
+    feito = CapturarPagina(mapas, recibos.Descricao(pedido), pasta, "recibo-pagina") && feito;
+    recibos.Fechar();
+  }
+
+  // The month's payroll sheet and the bank transfers of the first bank.
+  feito = CapturarDialogo(janela, 301, pasta, "folha-vencimentos") && feito;
+  feito = CapturarPagina(
+              mapas, DescreverMapa(mapas, PedidoPorOmissao(MapaMensal::FolhaVencimentos, agosto)),
+              pasta, "folha-vencimentos-pagina") &&
+          feito;
+  const auto primeiroBanco = [](QWidget& dialogo) {
+    dialogo.findChild<QComboBox*>(QStringLiteral("BancoEdit"))->setCurrentIndex(1);
+  };
+  feito = CapturarDialogo(janela, 305, pasta, "transferencias", primeiroBanco) && feito;
+  PedidoMapa banco = PedidoPorOmissao(MapaMensal::Transferencias, agosto);
+  banco.banco = ListaBancos(dm)[1].codigo;
+  banco.textoEscolhido = ListaBancos(dm)[1].texto;
+  feito =
+      CapturarPagina(mapas, DescreverMapa(mapas, banco), pasta, "transferencias-pagina") && feito;
+  mapas.FecharMapa();
   return feito ? 0 : 1;
 }
