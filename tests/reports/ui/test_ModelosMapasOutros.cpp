@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "reports/AjudaRelatorios.h"
+#include "reports/ContasDoMes.h"
 #include "reports/FirmaDoMes.h"
 #include "reports/MapasMensais.h"
 #include "reports/ui/CarregarRelatorio.h"
@@ -34,6 +35,7 @@ class ModelosMapasOutrosTest : public FirmaDoMes {
     estado.NomeFirmaCorrente = "* Firma de Testes *";
     estado.NifFirmaCorrente = "5417123456";
     id->DataTrabalho = D(3, 9, 2012);
+    DarContas(*dm);
   }
 
   static std::vector<Caso> Casos() {
@@ -70,7 +72,7 @@ class ModelosMapasOutrosTest : public FirmaDoMes {
           "Esta praça a partir do dia 28", "Outra praça a partir do dia 24", "Total a transferir"}},
         {"MapaContabilidade",
          Com(Pedido(MapaMensal::Contabilidade), [](auto& p) { p.resumo = true; }),
-         {"Mapa para a Contabilidade", "Estabelecimento 1 - SEDE", "Vencimento Base",
+         {"Mapa para a Contabilidade", "Estabelecimento 1 - SEDE", "Vencimento Base", "64210000",
           "(sem conta)"}},
     };
   }
