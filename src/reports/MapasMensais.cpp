@@ -484,6 +484,8 @@ void TransferenciasBancarias(DescricaoMapa& mapa, TDM& dm, const PedidoMapa& ped
 void ParaAContabilidade(DescricaoMapa& mapa, TDM& dm, const PedidoMapa& pedido) {
   mapa.script = "MapaContabilidade.SQL";
   mapa.modelo = "MapaContabilidade.FR3";
+  // The script reads the accounts of the codes, of the groups and of the unions.
+  mapa.copiasComuns = {{"CS97", "abon"}, {"CS98", "grup"}, {"CS99", "sind"}};
   mapa.parametros = {
       {"ParP_PROC_I", Valor(pedido.inicio)},        {"ParP_PROC_F", Valor(pedido.fim)},
       {"ParP_ESTA", Valor(pedido.estabelecimento)}, {"ParP_CUST", Valor(pedido.centroCusto)},
