@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/LegendasAngola.h"
 #include "storage/TDM.h"
 #include "storage/Tabela.h"
 
@@ -177,6 +178,14 @@ const InfoMapa* ProcurarMapaMensal(std::string_view nome) {
     if (nome == info.nome) return &info;
   }
   return nullptr;
+}
+
+std::string TituloDoMapa(const InfoMapa& info) {
+  for (const LegendaAngola& legenda : LegendasAngolaDe(info.formulario)) {
+    if (legenda.controlo == "RzPanelTitulo" && legenda.mudanca == LegendaAngola::Mudanca::Texto)
+      return legenda.texto;
+  }
+  return info.titulo;
 }
 
 PedidoMapa PedidoPorOmissao(MapaMensal mapa, Data dataProcessamento) {
@@ -505,7 +514,7 @@ DescricaoMapa DescreverMapa(Mapas& mapas, const PedidoMapa& pedido) {
   TDM& dm = mapas.DM;
   const InfoMapa& info = Info(pedido.mapa);
   DescricaoMapa mapa;
-  mapa.titulo = info.titulo;
+  mapa.titulo = TituloDoMapa(info);
   mapa.janelaOcupado = info.janelaOcupado;
   switch (pedido.mapa) {
     case FolhaVencimentos:
