@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/LegendasAngola.h"
 #include "storage/TDM.h"
 #include "storage/Tabela.h"
 
@@ -177,6 +178,14 @@ const InfoMapa* ProcurarMapaMensal(std::string_view nome) {
     if (nome == info.nome) return &info;
   }
   return nullptr;
+}
+
+std::string TituloDoMapa(const InfoMapa& info) {
+  for (const LegendaAngola& legenda : LegendasAngolaDe(info.formulario)) {
+    if (legenda.controlo == "RzPanelTitulo" && legenda.mudanca == LegendaAngola::Mudanca::Texto)
+      return legenda.texto;
+  }
+  return info.titulo;
 }
 
 PedidoMapa PedidoPorOmissao(MapaMensal mapa, Data dataProcessamento) {
@@ -484,6 +493,8 @@ void TransferenciasBancarias(DescricaoMapa& mapa, TDM& dm, const PedidoMapa& ped
 void ParaAContabilidade(DescricaoMapa& mapa, TDM& dm, const PedidoMapa& pedido) {
   mapa.script = "MapaContabilidade.SQL";
   mapa.modelo = "MapaContabilidade.FR3";
+  // The script reads the accounts of the codes, of the groups and of the unions.
+  mapa.copiasComuns = {{"CS97", "abon"}, {"CS98", "grup"}, {"CS99", "sind"}};
   mapa.parametros = {
       {"ParP_PROC_I", Valor(pedido.inicio)},        {"ParP_PROC_F", Valor(pedido.fim)},
       {"ParP_ESTA", Valor(pedido.estabelecimento)}, {"ParP_CUST", Valor(pedido.centroCusto)},
@@ -503,7 +514,7 @@ DescricaoMapa DescreverMapa(Mapas& mapas, const PedidoMapa& pedido) {
   TDM& dm = mapas.DM;
   const InfoMapa& info = Info(pedido.mapa);
   DescricaoMapa mapa;
-  mapa.titulo = info.titulo;
+  mapa.titulo = TituloDoMapa(info);
   mapa.janelaOcupado = info.janelaOcupado;
   switch (pedido.mapa) {
     case FolhaVencimentos:

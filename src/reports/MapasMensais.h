@@ -48,6 +48,9 @@ const InfoMapa& Info(MapaMensal mapa);
 // By its command-line name; nullptr when there is none.
 const InfoMapa* ProcurarMapaMensal(std::string_view nome);
 
+// The title the map's dialog shows, in its Angola form ("Mapa de liquidação do IRT").
+std::string TituloDoMapa(const InfoMapa& info);
+
 // One print's choices. Lists pass 0 for "* TODOS *" or for their placeholder.
 struct PedidoMapa {
   MapaMensal mapa = MapaMensal::FolhaVencimentos;

@@ -34,6 +34,8 @@ TEST(MapasMensais, CadaNomeDaLinhaDeComandoDaOSeuMapa) {
     EXPECT_EQ(&Info(info.mapa), &info);
   }
   EXPECT_EQ(ProcurarMapaMensal("folha"), nullptr);
+  EXPECT_EQ(TituloDoMapa(Info(MapaMensal::LiquidacaoIRT)), "Mapa de liquidação do IRT");
+  EXPECT_EQ(TituloDoMapa(Info(MapaMensal::Seguro)), "Mapa para o Seguro");
 }
 
 TEST(MapasMensais, PeriodoPorOmissao) {

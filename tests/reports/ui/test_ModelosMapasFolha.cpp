@@ -4,10 +4,8 @@
 
 #include <QImage>
 
-#include "reports/FirmaDoMes.h"
-#include "reports/ui/CarregarRelatorio.h"
+#include "reports/ui/ModeloDoMes.h"
 #include "reports/ui/ReferenciaImagem.h"
-#include "reports/ui/Relatorio.h"
 
 namespace {
 
@@ -30,20 +28,13 @@ const Modelo Modelos[] = {
 
 }  // namespace
 
-class ModelosMapasFolha : public FirmaDoMes, public testing::WithParamInterface<Modelo> {};
+class ModelosMapasFolha : public ModeloDoMes, public testing::WithParamInterface<Modelo> {};
 
 TEST_P(ModelosMapasFolha, PrimeiraPaginaIgualAReferencia) {
-  estado.NomeFirmaCorrente = "* Firma de Testes *";
-  estado.DataProcessamento = D(31, 8, 2012);
   PedidoMapa pedido = Pedido(GetParam().mapa);
   pedido.tipo = GetParam().tipo;
-  const DescricaoMapa mapa = Imprimir(pedido, true);
-  const CargaMapa carga = mapas->CarregarMapa(mapa.modelo);
-  ASSERT_EQ(carga.accao, CargaMapa::Accao::Mostrar);
   Relatorio relatorio;
-  const std::optional<std::string> erro = CarregarRelatorio(relatorio, *mapas, mapa, carga);
-  ASSERT_FALSE(erro) << *erro;
-  relatorio.preparar();
+  Preparar(relatorio, pedido);
   const QString diferenca = DiferencaDaReferencia(
       relatorio.pagina(1, 100),
       QStringLiteral(CORVAPAG_REFERENCIAS "/%1-1.png").arg(GetParam().referencia));
