@@ -78,7 +78,8 @@ DialogoMapaMensal::DialogoMapaMensal(TForm1& principal, ImpressaoMapa& impressao
                                      EstilosMapas& estilos, const InfoMapa& info)
     // The form's object name is its class name without the "T".
     : DialogoDeMapa(principal, impressao, estilos, info.formulario + 1,
-                    QString::fromUtf8(info.titulo)),
+                    // Angola's title where it renames the map (the income-tax liquidation).
+                    QString::fromStdString(TituloDoMapa(info))),
       info_(info) {
   setProperty("HelpContext", info.ajuda);
   const Escolhas escolhas = EscolhasDe(info.mapa);
@@ -153,10 +154,6 @@ DialogoMapaMensal::DialogoMapaMensal(TForm1& principal, ImpressaoMapa& impressao
     (new QVBoxLayout(grupo))->addWidget(resumo_);
     linhas.addRow(grupo);
   }
-  // The Angola configuration renames the income-tax map; its messages carry the new title.
-  AplicarLegendas(*this, LegendasAngolaDe(info.formulario));
-  if (auto* titulo = findChild<QLabel*>(QStringLiteral("RzPanelTitulo")))
-    setWindowTitle(titulo->text());
   setMinimumWidth(420);
   adjustSize();
 }
@@ -235,11 +232,7 @@ void DialogoMapaMensal::RzBitBtnImprimirClick() {
     MostrarMensagem(recusa, mtAviso, mbOK, windowTitle().toStdString());
     return;
   }
-  DescricaoMapa mapa = DescreverMapa(mapas(), pedido);
-  // The preview and the print's messages carry the title the dialog shows: Angola's, where it
-  // renames the map.
-  mapa.titulo = windowTitle().toStdString();
-  ImprimirMapa(mapa);
+  ImprimirMapa(DescreverMapa(mapas(), pedido));
   if (info_.fechaNoFim) mapas().FecharMapa();
 }
 
