@@ -3,6 +3,7 @@
 // What the print benchmarks share: the processed firm, the steps' clock, and the floor's page
 // that draws texts straight with QPainter on a QPdfWriter.
 
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QPainter>
@@ -12,6 +13,9 @@
 
 #include "FirmaBench.h"
 #include "payroll/Processamento.h"
+#include "reports/Mapas.h"
+#include "reports/ui/CarregarRelatorio.h"
+#include "reports/ui/Relatorio.h"
 
 inline double MemoriaMaximaMb() {
   rusage uso{};
@@ -44,6 +48,36 @@ inline double Desde(std::chrono::steady_clock::time_point& inicio) {
   const double ms = std::chrono::duration<double, std::milli>(agora - inicio).count();
   inicio = agora;
   return ms;
+}
+
+// A map's print from its description to the PDF file, each step timed; the pages written. The
+// links are undone; the map's own data are the caller's to release.
+inline int MapaEmPdf(Mapas& mapas, const DescricaoMapa& mapa, const std::filesystem::path& pdf,
+                     Etapas& etapas) {
+  auto inicio = std::chrono::steady_clock::now();
+  std::vector<Ligacao> ligacoes;
+  mapas.PrepararDados(mapa, ligacoes);
+  const CargaMapa carga = mapas.CarregarMapa(mapa.modelo);
+  Relatorio relatorio;
+  if (auto erro = CarregarRelatorio(relatorio, mapas, mapa, carga)) throw std::runtime_error(*erro);
+  etapas.dados += Desde(inicio);
+  const int paginas = relatorio.preparar();
+  etapas.paginacao += Desde(inicio);
+  std::string erro;
+  if (!relatorio.exportarPdf(pdf, erro)) throw std::runtime_error(erro);
+  etapas.pdf += Desde(inicio);
+  Mapas::DesfazerLigacoes(ligacoes);
+  return paginas;
+}
+
+// A print benchmark's counters: the pages, each step's mean time and the memory's peak.
+inline void Contar(benchmark::State& estado, const Etapas& etapas, int paginas) {
+  estado.counters["paginas"] = paginas;
+  const double vezes = static_cast<double>(estado.iterations());
+  estado.counters["dados_ms"] = etapas.dados / vezes;
+  estado.counters["paginacao_ms"] = etapas.paginacao / vezes;
+  estado.counters["pdf_ms"] = etapas.pdf / vezes;
+  estado.counters["memoria_max_MB"] = MemoriaMaximaMb();
 }
 
 // The floor's page: an A4 PDF with one DejaVu Sans size, written straight, in millimetres.

@@ -9,7 +9,6 @@
 
 #include "ImpressaoBench.h"
 #include "reports/MapasMensais.h"
-#include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/Relatorio.h"
 #include "shell/Formatos.h"
 
@@ -17,22 +16,10 @@ namespace {
 
 // The sheet of a firm, from the dialog's choices to the PDF file; the pages written.
 int FolhaEmPdf(Firma& firma, const std::filesystem::path& pdf, Etapas& etapas) {
-  auto inicio = std::chrono::steady_clock::now();
   Mapas mapas(firma.dm(), firma.id(), firma.estado());
-  std::vector<Ligacao> ligacoes;
-  const DescricaoMapa mapa =
-      DescreverMapa(mapas, PedidoPorOmissao(MapaMensal::FolhaVencimentos, DataDoMes));
-  mapas.PrepararDados(mapa, ligacoes);
-  const CargaMapa carga = mapas.CarregarMapa(mapa.modelo);
-  Relatorio relatorio;
-  if (auto erro = CarregarRelatorio(relatorio, mapas, mapa, carga)) throw std::runtime_error(*erro);
-  etapas.dados += Desde(inicio);
-  const int paginas = relatorio.preparar();
-  etapas.paginacao += Desde(inicio);
-  std::string erro;
-  if (!relatorio.exportarPdf(pdf, erro)) throw std::runtime_error(erro);
-  etapas.pdf += Desde(inicio);
-  Mapas::DesfazerLigacoes(ligacoes);
+  const int paginas = MapaEmPdf(
+      mapas, DescreverMapa(mapas, PedidoPorOmissao(MapaMensal::FolhaVencimentos, DataDoMes)), pdf,
+      etapas);
   mapas.FecharMapa();
   return paginas;
 }
@@ -44,12 +31,7 @@ void BM_FolhaResumidoPdf(benchmark::State& estado) {
   Etapas etapas;
   for (auto _ : estado)
     paginas = FolhaEmPdf(firma, pdf, etapas);
-  estado.counters["paginas"] = paginas;
-  const double vezes = static_cast<double>(estado.iterations());
-  estado.counters["dados_ms"] = etapas.dados / vezes;
-  estado.counters["paginacao_ms"] = etapas.paginacao / vezes;
-  estado.counters["pdf_ms"] = etapas.pdf / vezes;
-  estado.counters["memoria_max_MB"] = MemoriaMaximaMb();
+  Contar(estado, etapas, paginas);
 }
 
 // The query's rows as the texts a sheet prints, each field formatted (amounts as money), and

@@ -10,7 +10,6 @@
 
 #include "ImpressaoBench.h"
 #include "reports/Recibos.h"
-#include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/Relatorio.h"
 #include "shell/Formatos.h"
 
@@ -18,23 +17,12 @@ namespace {
 
 // The payslips of a firm, from the dialog's request to the PDF file; the pages written.
 int RecibosEmPdf(Firma& firma, const std::filesystem::path& pdf, Etapas& etapas) {
-  auto inicio = std::chrono::steady_clock::now();
   Mapas mapas(firma.dm(), firma.id(), firma.estado());
   Recibos recibos(mapas);
-  std::vector<Ligacao> ligacoes;
-  const DescricaoMapa mapa =
-      recibos.Descricao({.data = DataDoMes, .vias = 2, .primeiro = ReciboInicial(DataDoMes)});
-  mapas.PrepararDados(mapa, ligacoes);
-  const CargaMapa carga = mapas.CarregarMapa(mapa.modelo);
-  Relatorio relatorio;
-  if (auto erro = CarregarRelatorio(relatorio, mapas, mapa, carga)) throw std::runtime_error(*erro);
-  etapas.dados += Desde(inicio);
-  const int paginas = relatorio.preparar();
-  etapas.paginacao += Desde(inicio);
-  std::string erro;
-  if (!relatorio.exportarPdf(pdf, erro)) throw std::runtime_error(erro);
-  etapas.pdf += Desde(inicio);
-  Mapas::DesfazerLigacoes(ligacoes);
+  const int paginas = MapaEmPdf(
+      mapas,
+      recibos.Descricao({.data = DataDoMes, .vias = 2, .primeiro = ReciboInicial(DataDoMes)}), pdf,
+      etapas);
   recibos.Fechar();
   return paginas;
 }
@@ -107,12 +95,7 @@ void BM_RecibosPdf(benchmark::State& estado) {
   Etapas etapas;
   for (auto _ : estado)
     paginas = RecibosEmPdf(firma, pdf, etapas);
-  estado.counters["paginas"] = paginas;
-  const double vezes = static_cast<double>(estado.iterations());
-  estado.counters["dados_ms"] = etapas.dados / vezes;
-  estado.counters["paginacao_ms"] = etapas.paginacao / vezes;
-  estado.counters["pdf_ms"] = etapas.pdf / vezes;
-  estado.counters["memoria_max_MB"] = MemoriaMaximaMb();
+  Contar(estado, etapas, paginas);
 }
 
 void BM_RecibosChao(benchmark::State& estado) {

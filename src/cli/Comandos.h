@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,8 +24,10 @@ struct LinhaDeComando {
   std::string argumento = {};
 };
 
+class Mapas;
 class TDM;
 class TID;
+struct DescricaoMapa;
 
 // The identity object over the command line's program folder, cleared of what copies killed
 // part-way left in its data folder; nothing (and a message on stderr) when the folder does not
@@ -69,6 +72,12 @@ std::unique_ptr<FirmaAberta> AbrirFirma(const LinhaDeComando& linha, const std::
 
 // Runs trabalho with a windowless Qt application: the renderer lays text out with Qt's fonts.
 int ComAplicacaoGrafica(const std::function<int()>& trabalho);
+// The print's steps of a map dialog with files in place of the preview: the map's data and its
+// template, then the PDF and, when csv is named, the rows for a spreadsheet; the links undone.
+// The pages written, or nothing and why on stderr.
+std::optional<int> MapaEmFicheiros(Mapas& mapas, const DescricaoMapa& mapa,
+                                   const std::filesystem::path& pdf,
+                                   const std::filesystem::path& csv = {});
 
 int Inicializar(const LinhaDeComando& linha);
 int Processar(const LinhaDeComando& linha);

@@ -9,8 +9,6 @@
 #include "cli/InteracaoConsola.h"
 #include "payroll/Processamento.h"
 #include "reports/MapasMensais.h"
-#include "reports/ui/CarregarRelatorio.h"
-#include "reports/ui/Relatorio.h"
 #include "shell/TID.h"
 #include "storage/TDM.h"
 
@@ -170,40 +168,17 @@ std::string Pedido(TDM& dm, const EstadoPrincipal& estado, const Opcoes& opcoes,
 int Imprimir(TDM& dm, TID& id, EstadoPrincipal& estado, const Opcoes& opcoes,
              const PedidoMapa& pedido) {
   Mapas mapas(dm, id, estado);
-  std::vector<Ligacao> ligacoes;
-  int saida = SaidaErro;
-  try {
-    const DescricaoMapa mapa = DescreverMapa(mapas, pedido);
-    mapas.PrepararDados(mapa, ligacoes);
-    const CargaMapa carga = mapas.CarregarMapa(mapa.modelo);
-    Relatorio relatorio;
-    std::string erro;
-    if (!carga.modeloExiste) {
-      std::cerr << "O modelo do mapa " << carga.modelo.string() << " não existe.\n";
-    } else if (const auto falha = CarregarRelatorio(relatorio, mapas, mapa, carga)) {
-      std::cerr << ParaConsola(*falha) << '\n';
-    } else {
-      const int paginas = relatorio.preparar();
-      if (!relatorio.exportarPdf(opcoes.pdf, erro)) {
-        std::cerr << ParaConsola(erro) << '\n';
-      } else if (!opcoes.csv.empty() && !relatorio.exportarCsv(opcoes.csv, erro)) {
-        std::cerr << ParaConsola(erro) << " O PDF foi escrito: " << opcoes.pdf.string() << '\n';
-      } else {
-        const std::vector<const char*>& tipos = Info(pedido.mapa).tipos;
-        const std::string tipo = tipos.empty() ? "" : std::string(tipos[pedido.tipo]) + ", ";
-        std::cout << ParaConsola(mapa.titulo) << " (" << ParaConsola(tipo) << paginas
-                  << (paginas == 1 ? " página" : " páginas") << "): " << opcoes.pdf.string();
-        if (!opcoes.csv.empty()) std::cout << ", " << opcoes.csv.string();
-        std::cout << '\n';
-        saida = 0;
-      }
-    }
-  } catch (const std::exception& erro) {
-    std::cerr << ParaConsola(erro.what()) << '\n';
-  }
-  Mapas::DesfazerLigacoes(ligacoes);
+  const DescricaoMapa mapa = DescreverMapa(mapas, pedido);
+  const std::optional<int> paginas = MapaEmFicheiros(mapas, mapa, opcoes.pdf, opcoes.csv);
   mapas.FecharMapa();
-  return saida;
+  if (!paginas) return SaidaErro;
+  const std::vector<const char*>& tipos = Info(pedido.mapa).tipos;
+  const std::string tipo = tipos.empty() ? "" : std::string(tipos[pedido.tipo]) + ", ";
+  std::cout << ParaConsola(mapa.titulo) << " (" << ParaConsola(tipo) << *paginas
+            << (*paginas == 1 ? " página" : " páginas") << "): " << opcoes.pdf.string();
+  if (!opcoes.csv.empty()) std::cout << ", " << opcoes.csv.string();
+  std::cout << '\n';
+  return 0;
 }
 
 int Listar() {

@@ -1,15 +1,12 @@
 // recibos: the payslips of a processing date to a PDF file, as the payslip dialog prints them,
 // with the dialog's defaults for what the command line leaves out.
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
 
 #include "cli/Comandos.h"
 #include "cli/InteracaoConsola.h"
 #include "reports/Recibos.h"
-#include "reports/ui/CarregarRelatorio.h"
-#include "reports/ui/Relatorio.h"
 #include "shell/TID.h"
 #include "storage/TDM.h"
 
@@ -61,38 +58,15 @@ bool HaProcessamentos(TDM& dm, const PedidoRecibos& pedido) {
 int Imprimir(TDM& dm, TID& id, EstadoPrincipal& estado, const Opcoes& opcoes) {
   Mapas mapas(dm, id, estado);
   ::Recibos recibos(mapas);
-  std::vector<Ligacao> ligacoes;
-  int saida = SaidaErro;
-  try {
-    ResumoRecibos resumo;
-    const DescricaoMapa mapa = recibos.Descricao(opcoes.pedido, &resumo);
-    mapas.PrepararDados(mapa, ligacoes);
-    const CargaMapa carga = mapas.CarregarMapa(mapa.modelo);
-    Relatorio relatorio;
-    std::string erro;
-    if (!carga.modeloExiste) {
-      std::cerr << "O modelo dos recibos " << carga.modelo.string() << " não existe.\n";
-    } else if (const auto falha = CarregarRelatorio(relatorio, mapas, mapa, carga)) {
-      std::cerr << ParaConsola(*falha) << '\n';
-    } else if (const std::string vazio = mapa.semNadaAImprimir(); !vazio.empty()) {
-      std::cerr << ParaConsola(vazio) << " Nenhum ficheiro foi escrito.\n";
-    } else {
-      const int paginas = relatorio.preparar();
-      if (!relatorio.exportarPdf(opcoes.pdf, erro)) {
-        std::cerr << ParaConsola(erro) << '\n';
-      } else {
-        std::cout << resumo.recibos << (resumo.recibos == 1 ? " recibo" : " recibos") << " ("
-                  << resumo.folhas << (resumo.folhas == 1 ? " via" : " vias") << ") em " << paginas
-                  << (paginas == 1 ? " página" : " páginas") << ": " << opcoes.pdf.string() << '\n';
-        saida = 0;
-      }
-    }
-  } catch (const std::exception& erro) {
-    std::cerr << ParaConsola(erro.what()) << '\n';
-  }
-  Mapas::DesfazerLigacoes(ligacoes);
+  ResumoRecibos resumo;
+  const std::optional<int> paginas =
+      MapaEmFicheiros(mapas, recibos.Descricao(opcoes.pedido, &resumo), opcoes.pdf);
   recibos.Fechar();
-  return saida;
+  if (!paginas) return SaidaErro;
+  std::cout << resumo.recibos << (resumo.recibos == 1 ? " recibo" : " recibos") << " ("
+            << resumo.folhas << (resumo.folhas == 1 ? " via" : " vias") << ") em " << *paginas
+            << (*paginas == 1 ? " página" : " páginas") << ": " << opcoes.pdf.string() << '\n';
+  return 0;
 }
 
 }  // namespace
@@ -112,14 +86,4 @@ int EmitirRecibos(const LinhaDeComando& linha) {
   }
   return ComAplicacaoGrafica(
       [&] { return Imprimir(*firma->dm, *firma->id, firma->estado, opcoes); });
-}
-
-int ComAplicacaoGrafica(const std::function<int()>& trabalho) {
-  // Qt's fonts need a platform; a windowless one will do.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char nome[] = "corvapag-cli";
-  char* argv[] = {nome, nullptr};
-  QGuiApplication aplicacao(argc, argv);
-  return trabalho();
 }

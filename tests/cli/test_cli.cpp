@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "shell/Formatos.h"
 #include "storage/BaseDados.h"
@@ -554,4 +556,41 @@ TEST_F(CliInstaladoTest, MapaRecusadoSemEscreverNada) {
   EXPECT_NE(lista.out.find("  transferencias  "), std::string::npos) << lista.out;
   for (const auto& entrada : fs::directory_iterator(programa.caminho()))
     EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
+}
+
+// The payroll sheet as a clerk takes it to a spreadsheet: its rows behind a byte-order mark,
+// amounts with a decimal comma, the net pay adding up to what the month stored.
+TEST_F(CliInstaladoTest, MapaEmPdfEComAsLinhasParaUmaFolhaDeCalculo) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  const fs::path pdf = programa / "folha.pdf", csv = programa / "folha.csv";
+  const Resultado r = Correr(pasta + "mapa folha-vencimentos --firma 999 --pdf '" + pdf.string() +
+                             "' --csv '" + csv.string() + "'");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_NE(r.out.find("Folha de Vencimentos (Resumido, 1 página)"), std::string::npos) << r.out;
+  EXPECT_NE(TextoDoPdf(pdf).find("TOTAL GERAL"), std::string::npos);
+
+  const std::string linhas = LerBytes(csv);
+  ASSERT_TRUE(
+      linhas.starts_with("\xEF\xBB\xBF"
+                         "C_ESTA;C_CUST;RC_FUNC;RNOME;"))
+      << linhas;
+  double liquido = 0;
+  std::istringstream leitura(linhas);
+  std::string linha;
+  std::getline(leitura, linha);
+  int funcionarios = 0;
+  while (std::getline(leitura, linha)) {
+    std::string campo = linha.substr(linha.rfind(';') + 1);
+    std::replace(campo.begin(), campo.end(), ',', '.');
+    liquido += std::stod(campo);
+    ++funcionarios;
+  }
+  EXPECT_EQ(funcionarios, 11);
+  BaseDados base("teste");
+  ASSERT_FALSE(base.abrir(programa / "UserQvl/Firma999.abs", ""));
+  Instrucao soma = base.preparar(
+      "SELECT ROUND(SUM(CASE WHEN C_TIPO = 'A' THEN TOTA WHEN C_TIPO IN ('B', 'C') THEN -TOTA "
+      "ELSE 0 END), 2) FROM proc WHERE DATA = 41152");
+  ASSERT_TRUE(soma.passo());
+  EXPECT_NEAR(liquido, soma.coluna(0).comoReal(), 0.005);
 }
