@@ -294,6 +294,24 @@ class CliInstaladoTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(Correr(pasta + "inicializar").saida, 0); }
 
+  // A refused print: its exit code and message, nothing on stdout, and no PDF left in the folder.
+  struct Recusa {
+    const char* opcoes;
+    int saida;
+    const char* mensagem;
+  };
+  void VerRecusas(const std::string& comando, std::initializer_list<Recusa> recusas) {
+    for (const Recusa& caso : recusas) {
+      const Resultado r = Correr(pasta + comando + " " + caso.opcoes + " --pdf '" +
+                                 (programa / "x.pdf").string() + "'");
+      EXPECT_EQ(r.saida, caso.saida) << caso.opcoes << "\n" << r.err;
+      EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.opcoes << "\n" << r.err;
+      EXPECT_EQ(r.out, "") << caso.opcoes;
+    }
+    for (const auto& entrada : fs::directory_iterator(programa.caminho()))
+      EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
+  }
+
   ProgramaDeTeste programa;
   const std::string pasta = "--pasta '" + programa.caminho().string() + "' ";
 };
@@ -489,73 +507,51 @@ TEST_F(CliInstaladoTest, RecibosEmPdfComONomeEOLiquidoDeCadaProcessado) {
 
 TEST_F(CliInstaladoTest, RecibosRecusadosSemEscreverNada) {
   ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
-  struct Caso {
-    const char* opcoes;
-    int saida;
-    const char* mensagem;
-  };
-  for (const Caso& caso : {
-           Caso{"--firma 999 --data 2012-08-30", 1, "Não há processamentos em 30/08/2012"},
-           Caso{"--firma 999 --data 2012-08-31 --desde 20 --ate 30", 1, "Não há processamentos"},
-           Caso{"--firma 5 --data 2012-08-31", 1, "A firma 005 não existe."},
-           Caso{"--firma 999 --data 1899-12-31", 2, "data inválida"},
-           Caso{"--firma 999 --data 2012-08-31 --vias nan", 2, "--vias inválido"},
-           Caso{"--firma 999 --data 2012-08-31 --vias 10", 2, "--vias inválido"},
-           Caso{"--firma 999 --data 2012-08-31 --desde 9 --ate 2", 2, "maior do que --ate"},
-           Caso{"--firma 999 --data 2012-08-31 --formato A3", 2, "--formato inválido"},
-           Caso{"--firma 999 --data 2012-08-31 --primeiro-recibo 0", 2, "inválido"},
-           Caso{"--firma 999 --data 2012-08-31 --vias 1 --vias 2", 2, "mais de uma vez"},
-       }) {
-    const Resultado r =
-        Correr(pasta + "recibos " + caso.opcoes + " --pdf '" + (programa / "x.pdf").string() + "'");
-    EXPECT_EQ(r.saida, caso.saida) << caso.opcoes << "\n" << r.err;
-    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.opcoes << "\n" << r.err;
-    EXPECT_EQ(r.out, "") << caso.opcoes;
-  }
+  VerRecusas(
+      "recibos",
+      {
+          Recusa{"--firma 999 --data 2012-08-30", 1, "Não há processamentos em 30/08/2012"},
+          Recusa{"--firma 999 --data 2012-08-31 --desde 20 --ate 30", 1, "Não há processamentos"},
+          Recusa{"--firma 5 --data 2012-08-31", 1, "A firma 005 não existe."},
+          Recusa{"--firma 999 --data 1899-12-31", 2, "data inválida"},
+          Recusa{"--firma 999 --data 2012-08-31 --vias nan", 2, "--vias inválido"},
+          Recusa{"--firma 999 --data 2012-08-31 --vias 10", 2, "--vias inválido"},
+          Recusa{"--firma 999 --data 2012-08-31 --desde 9 --ate 2", 2, "maior do que --ate"},
+          Recusa{"--firma 999 --data 2012-08-31 --formato A3", 2, "--formato inválido"},
+          Recusa{"--firma 999 --data 2012-08-31 --primeiro-recibo 0", 2, "inválido"},
+          Recusa{"--firma 999 --data 2012-08-31 --vias 1 --vias 2", 2, "mais de uma vez"},
+      });
   EXPECT_EQ(Correr(pasta + "recibos --firma 999 --data 2012-08-31").saida, 2);
-  for (const auto& entrada : fs::directory_iterator(programa.caminho()))
-    EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
 }
 
 TEST_F(CliInstaladoTest, MapaRecusadoSemEscreverNada) {
   ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
-  struct Caso {
-    const char* opcoes;
-    int saida;
-    const char* mensagem;
-  };
-  for (const Caso& caso : {
-           Caso{"xpto --firma 999", 2, "mapa desconhecido: xpto"},
-           Caso{"--firma 999", 2, "indique o mapa"},
-           Caso{"ferias seguro --firma 999", 2, "um só nome"},
-           Caso{"seguro --firma 999 --data 2012-08-31", 2, "Escolha o seguro."},
-           Caso{"seguro --firma 999 --seguro 77", 2, "--seguro 77: não existe esse código."},
-           Caso{"transferencias --firma 999 --banco 1", 2, "--banco 1: não existe"},
-           Caso{"sindicato --firma 999 --sindicato nan", 2, "--sindicato inválido"},
-           Caso{"folha-vencimentos --firma 999 --seguro 2", 2, "não se aplica"},
-           Caso{"folha-vencimentos --firma 999 --desde-data 2012-08-31 --ate-data 2012-08-01", 2,
-                "não pode ser posterior"},
-           Caso{"folha-vencimentos --firma 999 --desde-data 2012-08-01", 2, "juntas"},
-           Caso{"folha-vencimentos --firma 999 --data 2100-01-31", 2, "--data inválida"},
-           Caso{"folha-vencimentos --firma 999 --tipo 3", 2, "--tipo inválido"},
-           Caso{"folha-vencimentos --firma 999 --desde 9 --ate 2", 2, "não pode ser posterior"},
-           Caso{"folha-vencimentos --firma 999 --estabelecimento 5", 2, "não existe esse código"},
-           Caso{"contabilidade --firma 999 --regime-desde 9 --regime-ate 2", 2, "regime"},
-           Caso{"funcionarios --firma 999 --data 2012-08-31", 2, "não se aplica"},
-           Caso{"ferias --firma 5", 1, "A firma 005 não existe."},
-       }) {
-    const Resultado r =
-        Correr(pasta + "mapa " + caso.opcoes + " --pdf '" + (programa / "x.pdf").string() + "'");
-    EXPECT_EQ(r.saida, caso.saida) << caso.opcoes << "\n" << r.err;
-    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.opcoes << "\n" << r.err;
-    EXPECT_EQ(r.out, "") << caso.opcoes;
-  }
+  VerRecusas(
+      "mapa",
+      {
+          Recusa{"xpto --firma 999", 2, "mapa desconhecido: xpto"},
+          Recusa{"--firma 999", 2, "indique o mapa"},
+          Recusa{"ferias seguro --firma 999", 2, "um só nome"},
+          Recusa{"seguro --firma 999 --data 2012-08-31", 2, "Escolha o seguro."},
+          Recusa{"seguro --firma 999 --seguro 77", 2, "--seguro 77: não existe esse código."},
+          Recusa{"transferencias --firma 999 --banco 1", 2, "--banco 1: não existe"},
+          Recusa{"sindicato --firma 999 --sindicato nan", 2, "--sindicato inválido"},
+          Recusa{"folha-vencimentos --firma 999 --seguro 2", 2, "não se aplica"},
+          Recusa{"folha-vencimentos --firma 999 --desde-data 2012-08-31 --ate-data 2012-08-01", 2,
+                 "não pode ser posterior"},
+          Recusa{"folha-vencimentos --firma 999 --desde-data 2012-08-01", 2, "juntas"},
+          Recusa{"folha-vencimentos --firma 999 --data 2100-01-31", 2, "--data inválida"},
+          Recusa{"folha-vencimentos --firma 999 --tipo 3", 2, "--tipo inválido"},
+          Recusa{"folha-vencimentos --firma 999 --desde 9 --ate 2", 2, "não pode ser posterior"},
+          Recusa{"folha-vencimentos --firma 999 --estabelecimento 5", 2, "não existe esse código"},
+          Recusa{"contabilidade --firma 999 --regime-desde 9 --regime-ate 2", 2, "regime"},
+          Recusa{"funcionarios --firma 999 --data 2012-08-31", 2, "não se aplica"},
+          Recusa{"ferias --firma 5", 1, "A firma 005 não existe."},
+      });
   EXPECT_EQ(Correr(pasta + "mapa ferias --firma 999").saida, 2);
   const Resultado lista = Correr(pasta + "mapa --lista");
   EXPECT_EQ(lista.saida, 0);
   EXPECT_NE(lista.out.find("  transferencias  "), std::string::npos) << lista.out;
-  for (const auto& entrada : fs::directory_iterator(programa.caminho()))
-    EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
 }
 
 // The payroll sheet as a clerk takes it to a spreadsheet: its rows behind a byte-order mark,
