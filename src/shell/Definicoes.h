@@ -47,6 +47,10 @@ inline constexpr std::string_view VersaoTabelaIRS = "Versão da tabela de IRS...
 inline constexpr std::string_view TabelaCorrenteIRS = "Tabela corrente de IRS.......";
 inline constexpr std::string_view SoFirmasAtivas = "Mostrar só firmas ativas.....";
 inline constexpr std::string_view PastaDestino = "Pasta de destino.............";
+// Who prepares the INSS remuneration file, written in its totals record ("Mapa Segurança
+// Social"); empty until set.
+inline constexpr std::string_view NomeResponsavel = "Nome do responsável..........";
+inline constexpr std::string_view EmailResponsavel = "E-mail do responsável........";
 }  // namespace chave
 
 // Groups of CarregarDefinicoes and GravarDefinicoes.

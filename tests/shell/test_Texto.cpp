@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/Texto.h"
+#include "shell/TextoAscii.h"
 #include "shell/Windows1252.h"
 
 namespace {
@@ -46,6 +47,21 @@ TEST(Windows1252, ConverteNosDoisSentidos) {
   EXPECT_EQ(ParaWindows1252("漢 Ω"), "? ?");
   // The five bytes the code page leaves undefined survive a round trip.
   EXPECT_EQ(ParaWindows1252(DeWindows1252("\x81\x8D\x8F\x90\x9D")), "\x81\x8D\x8F\x90\x9D");
+}
+
+TEST(TextoAscii, LetrasPerdemOsAcentosEORestoFicaVisivel) {
+  const struct {
+    std::string_view utf8, ascii;
+  } casos[] = {
+      {"João da Conceição Gonçalves", "JOAO DA CONCEICAO GONCALVES"},
+      {"Ærøskøbing Straße Œuvre Łódź Þór", "AEROSKOBING STRASSE OEUVRE LODZ THOR"},
+      {"Ana\r\nPaula\tN", "ANA  PAULA N"},  // a line break cannot break a record
+      {"“Zé” – Ω 漢 €", "\"ZE\" - ? ? ?"},
+      {"a\xC3", "A?"},  // never a broken byte sequence
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(MaiusculasAscii(caso.utf8), caso.ascii) << caso.utf8;
+  EXPECT_EQ(ParaAscii("rh.Gonçalves@Firma.ao"), "rh.Goncalves@Firma.ao");
 }
 
 }  // namespace
