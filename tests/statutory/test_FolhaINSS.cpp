@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -74,8 +75,8 @@ std::string Registo10(const std::string& inss, const std::string& nome,
 
 // The header, one record per employee processed in August (the 11 active ones) and the totals.
 // Employee 1's others are housing 120 000 + management 100 000 + the special run's holiday
-// subsidy; employee 3 misses two days of 220 000 / 30; employee 4 starts and employee 9 ends
-// in the month.
+// subsidy of 50 %; employee 3 misses two days of 220 000 / 30 and his transport allowance
+// (code 4) is outside INSS; employee 4 starts and employee 9 ends in the month.
 TEST_F(FolhaINSSTest, EscreveOMesRegistoARegisto) {
   Alterar(
       "UPDATE func SET CONI = 41130 WHERE CODI = 4; UPDATE func SET CONF = 41152 WHERE CODI = 9");
@@ -98,8 +99,8 @@ TEST_F(FolhaINSSTest, EscreveOMesRegistoARegisto) {
                 CompletarDireita("* FIRMA DE TESTES *", 70) + "00000" + RepetirTexto(" ", 45));
   EXPECT_EQ(registos[1], Registo10("100235231", "ANTONIO MANUEL FRANCISCO", "00002", 60000000,
                                    22000000 + 30000000));
-  EXPECT_EQ(registos[3], Registo10("100236693", "JOAO BAPTISTA KIALA", "00004", 22000000 - 1466667,
-                                   1500000 + 11000000));
+  EXPECT_EQ(registos[3],
+            Registo10("100236693", "JOAO BAPTISTA KIALA", "00004", 22000000 - 1466667, 11000000));
   EXPECT_EQ(registos[4].substr(134, 16), "09082012        ");
   EXPECT_EQ(registos[9].substr(134, 16), "        31082012");
   EXPECT_EQ(registos[12], "99" + Zeros(11, 10) + Zeros(0, 10) + registos[12].substr(22, 28) +
