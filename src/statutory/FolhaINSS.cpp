@@ -59,8 +59,9 @@ std::int64_t Centimos(double valor) {
   return std::llround(valor * 100);
 }
 
-// The month's counted lines, summed by employee.
-std::vector<Trabalhador> Remuneracoes(BaseDados& comum, BaseDados& firma, Data mes) {
+// The month's counted lines, summed by employee; a failed read leaves its message in erro.
+std::vector<Trabalhador> Remuneracoes(BaseDados& comum, BaseDados& firma, Data mes,
+                                      std::string& erro) {
   std::set<int> codigosINSS;
   Instrucao codigos = comum.preparar("SELECT CODI FROM abon WHERE SEGS");
   while (codigos.passo())
@@ -81,6 +82,9 @@ std::vector<Trabalhador> Remuneracoes(BaseDados& comum, BaseDados& firma, Data m
     const bool base = linhas.coluna(1).comoInteiro() == CodigoVencimento ||
                       linhas.coluna(2).comoInteiro() == GrupoFaltas;
     (base ? trabalhadores.back().base : trabalhadores.back().outras) += valor;
+  }
+  for (const Instrucao* leitura : {&codigos, &linhas}) {
+    if (leitura->erro()) erro = "Erro ao ler os processamentos: " + leitura->erro().mensagem + ".";
   }
   return trabalhadores;
 }
@@ -180,7 +184,8 @@ ResultadoFolhaINSS ExportarFolhaINSS(BaseDados& comum, BaseDados& firma,
   }
   auto empregador = LerEmpregador(comum, firma, firmaCorrente, erro);
   if (!empregador) return recusar();
-  const std::vector<Trabalhador> trabalhadores = Remuneracoes(comum, firma, pedido.mes);
+  const std::vector<Trabalhador> trabalhadores = Remuneracoes(comum, firma, pedido.mes, erro);
+  if (!erro.empty()) return recusar();
   if (trabalhadores.empty()) {
     erro = "Não há processamentos em " + TextoMes(pedido.mes) + ".";
     return recusar();

@@ -90,13 +90,11 @@ TEST_F(FolhaINSSTest, EscreveOMesRegistoARegisto) {
   for (const std::string& registo : registos)
     EXPECT_EQ(registo.size(), 180u) << registo;
 
-  EXPECT_EQ(registos[0],
-            "00"
-            "01082012"
-            "N"
-            "001002345" +
-                Zeros(0, 20) + CompletarDireita("5417123456", 20) +
-                CompletarDireita("* FIRMA DE TESTES *", 70) + "00000" + RepetirTexto(" ", 45));
+  // Type, month, normal file, the head office's INSS number 1002345.
+  EXPECT_EQ(registos[0], "00" + std::string("01082012") + "N" + "001002345" + Zeros(0, 20) +
+                             CompletarDireita("5417123456", 20) +
+                             CompletarDireita("* FIRMA DE TESTES *", 70) + "00000" +
+                             RepetirTexto(" ", 45));
   EXPECT_EQ(registos[1], Registo10("100235231", "ANTONIO MANUEL FRANCISCO", "00002", 60000000,
                                    22000000 + 30000000));
   EXPECT_EQ(registos[3],
