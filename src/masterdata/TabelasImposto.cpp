@@ -51,6 +51,11 @@ double TaxaTabela(const TabelaIRS& irs, const std::string& casado, int titulares
   return irs.taxa(NumeroTabelaIRS(casado, titulares, deficiente), montante, dependentes);
 }
 
+double ImpostoIRT(const EscalaoIRT& escalao, double sujeito, double subsidios) {
+  return escalao.valorMinimo + std::max(0.0, escalao.taxa * (sujeito - escalao.minimo - 1) / 100) +
+         std::max(0.0, escalao.taxa * (subsidios - escalao.minimo - 1) / 100);
+}
+
 void TabelaIRT::carregar(BaseDados& comum) {
   Instrucao leitura = comum.preparar(
       "SELECT Codigo, Minimo, Maximo, ValMin, Taxa FROM IRT_AO WHERE Maximo IS NOT NULL "

@@ -45,6 +45,10 @@ struct EscalaoIRT {
   double taxa = 0;
 };
 
+// The bracket's fixed tax plus its rate on the subject income's excess over Minimo + 1, and
+// the same rate on the subsidies' excess over that limit; neither excess counts below zero.
+double ImpostoIRT(const EscalaoIRT& escalao, double sujeito, double subsidios);
+
 class TabelaIRT {
  public:
   void carregar(BaseDados& comum);
