@@ -14,34 +14,34 @@ std::string Numero(double valor) {
 }
 
 std::string Escalao(const EscalaoIRT& e) {
-  return "o escalão " + std::to_string(e.codigo);
+  return "escalão " + std::to_string(e.codigo);
 }
 
 // The rules one bracket keeps on its own.
 std::string ProblemaDoEscalao(const EscalaoIRT& e) {
   if (e.minimo >= e.maximo) {
-    return "O mínimo de " + Escalao(e) + " (" + Numero(e.minimo) +
+    return "O mínimo do " + Escalao(e) + " (" + Numero(e.minimo) +
            ") não é inferior ao seu máximo (" + Numero(e.maximo) + ").";
   }
-  if (e.taxa < 0 || e.taxa > 100) return "A taxa de " + Escalao(e) + " deve estar entre 0 e 100 %.";
-  if (e.valorMinimo < 0) return "O valor mínimo de " + Escalao(e) + " não pode ser negativo.";
+  if (e.taxa < 0 || e.taxa > 100) return "A taxa do " + Escalao(e) + " deve estar entre 0 e 100 %.";
+  if (e.valorMinimo < 0) return "O valor mínimo do " + Escalao(e) + " não pode ser negativo.";
   return {};
 }
 
 // How a bracket follows the one before it.
 std::string ProblemaDaJuncao(const EscalaoIRT& anterior, const EscalaoIRT& e) {
   if (e.maximo <= anterior.maximo) {
-    return "Os escalões devem estar por ordem crescente: o máximo de " + Escalao(e) + " (" +
-           Numero(e.maximo) + ") não é superior ao de " + Escalao(anterior) + " (" +
+    return "Os escalões devem estar por ordem crescente: o máximo do " + Escalao(e) + " (" +
+           Numero(e.maximo) + ") não é superior ao do " + Escalao(anterior) + " (" +
            Numero(anterior.maximo) + ").";
   }
   if (e.minimo > anterior.maximo + 1) {
-    return "Há um intervalo entre " + Escalao(anterior) + " (até " + Numero(anterior.maximo) +
-           ") e " + Escalao(e) + " (a partir de " + Numero(e.minimo) + ").";
+    return "Há um intervalo entre o " + Escalao(anterior) + " (até " + Numero(anterior.maximo) +
+           ") e o " + Escalao(e) + " (a partir de " + Numero(e.minimo) + ").";
   }
   if (e.minimo < anterior.maximo - 1) {
-    return "O escalão " + std::to_string(e.codigo) + " (a partir de " + Numero(e.minimo) +
-           ") sobrepõe-se a " + Escalao(anterior) + " (até " + Numero(anterior.maximo) + ").";
+    return "O " + Escalao(e) + " (a partir de " + Numero(e.minimo) + ") sobrepõe-se ao " +
+           Escalao(anterior) + " (até " + Numero(anterior.maximo) + ").";
   }
   return {};
 }
@@ -95,7 +95,7 @@ std::string ProblemaDosEscaloes(const std::vector<EscalaoIRT>& escaloes) {
   }
   if (escaloes.back().maximo < MaximoAberto) {
     return "O último escalão deve ficar sem limite, com o máximo " + Numero(MaximoAberto) + ": " +
-           Escalao(escaloes.back()) + " termina em " + Numero(escaloes.back().maximo) + ".";
+           "o " + Escalao(escaloes.back()) + " termina em " + Numero(escaloes.back().maximo) + ".";
   }
   return {};
 }
@@ -120,14 +120,10 @@ ErroBD LerTabelaIRT(const std::filesystem::path& ficheiro, const std::string& no
   if (tabela == tabelas.end() || !TabelaLegivel(modelo, tabela->tabela)) {
     return {ebOutro, "O modelo não tem a tabela de IRT \"" + nome + "\"."};
   }
-  Instrucao leitura = modelo.preparar("SELECT Codigo, Minimo, Maximo, ValMin, Taxa FROM " +
-                                      tabela->tabela + " ORDER BY Maximo");
-  while (leitura.passo()) {
-    escaloes.push_back({static_cast<int>(leitura.coluna(0).comoInteiro()),
-                        leitura.coluna(1).comoReal(), leitura.coluna(2).comoReal(),
-                        leitura.coluna(3).comoReal(), leitura.coluna(4).comoReal()});
-  }
-  return leitura.erro();
+  TabelaIRT lida;
+  const ErroBD falha = lida.carregar(modelo, tabela->tabela);
+  escaloes = lida.escaloes();
+  return falha;
 }
 
 ErroBD GravarEscaloesIRT(BaseDados& comum, const std::vector<EscalaoIRT>& escaloes) {
