@@ -132,8 +132,9 @@ TEST_F(TabelasIRTTest, TabelaComIntervaloOuSobreposicaoRecusada) {
     escaloes[2].minimo = minimo3;
     return escaloes;
   };
-  std::vector<EscalaoIRT> decrescente = DoModelo("IRT 2026");
-  std::swap(decrescente[3], decrescente[4]);
+  std::vector<EscalaoIRT> repetido = DoModelo("IRT 2026");
+  repetido.push_back(repetido.back());
+  repetido.back().codigo = 12;
   std::vector<EscalaoIRT> fechada = DoModelo("IRT 2026");
   fechada.back().maximo = 20000000;
   std::vector<EscalaoIRT> taxa = DoModelo("IRT 2026");
@@ -152,9 +153,9 @@ TEST_F(TabelasIRTTest, TabelaComIntervaloOuSobreposicaoRecusada) {
        "Há um intervalo entre o escalão 2 (até 200 000) e o escalão 3 (a partir de 200 002)."},
       {com(199998), "O escalão 3 (a partir de 199 998) sobrepõe-se ao escalão 2 (até 200 000)."},
       {com(300000), "O mínimo do escalão 3 (300 000) não é inferior ao seu máximo (300 000)."},
-      {decrescente,
-       "Os escalões devem estar por ordem crescente: o máximo do escalão 4 (500 000) não é "
-       "superior ao do escalão 5 (1 000 000)."},
+      {repetido,
+       "Os escalões devem estar por ordem crescente: o máximo do escalão 12 (999 999 999) não é "
+       "superior ao do escalão 11 (999 999 999)."},
       {fechada,
        "O último escalão deve ficar sem limite, com o máximo 999 999 999: o escalão 11 termina em "
        "20 000 000."},
@@ -173,7 +174,7 @@ TEST_F(TabelasIRTTest, TabelaComIntervaloOuSobreposicaoRecusada) {
 }
 
 TEST_F(TabelasIRTTest, InstalarSubstituiTodosOsEscaloesERegista) {
-  const Data hoje = Data::DeDiaMesAno(16, 12, 2026);
+  const Data hoje = *Data::DeDiaMesAno(16, 12, 2026);
   ASSERT_FALSE(InstalarTabelaIRT(modelo, "IRT 2026", dm->DatabaseComum, id->Ini(), hoje));
   EXPECT_EQ(EmUso(), DoModelo("IRT 2026"));
   EXPECT_EQ(id->Ini().lerTexto(secao::Configuracao, chave::TabelaIRTInstalada, ""), "IRT 2026");
@@ -188,7 +189,7 @@ TEST_F(TabelasIRTTest, InstalarSubstituiTodosOsEscaloesERegista) {
 // bracket fails, a name the template lacks, a template table with a gap.
 TEST_F(TabelasIRTTest, InstalacaoFalhadaDeixaTudoComoEstava) {
   const std::vector<EscalaoIRT> antes = EmUso();
-  const Data hoje = Data::DeDiaMesAno(16, 12, 2026);
+  const Data hoje = *Data::DeDiaMesAno(16, 12, 2026);
   ASSERT_FALSE(
       dm->DatabaseComum.executar("CREATE TRIGGER falha BEFORE INSERT ON IRT_AO WHEN NEW.Codigo = 5 "
                                  "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
