@@ -85,3 +85,4 @@ int EmitirRecibos(const LinhaDeComando& linha);
 int EmitirMapa(const LinhaDeComando& linha);
 int ProcessarEspecial(const LinhaDeComando& linha);
 int Verificar(const LinhaDeComando& linha);
+int TabelaIRT(const LinhaDeComando& linha);

@@ -45,6 +45,11 @@ constexpr const char* Utilizacao =
     "                       uma folha de cálculo); por omissão, as escolhas do diálogo no\n"
     "                       mês do processamento da firma\n"
     "  mapa --lista         mostra os nomes dos mapas\n"
+    "  tabela-irt --listar  mostra as tabelas de escalões do IRT do modelo comum (nome,\n"
+    "                       ano e fonte)\n"
+    "  tabela-irt --instalar NOME\n"
+    "                       substitui os escalões do IRT (IRT_AO) da base de dados comum\n"
+    "                       pelos da tabela NOME do modelo (por exemplo \"IRT 2026\")\n"
     "  verificar [--firma NNN]\n"
     "                       verifica a integridade do ficheiro da firma NNN (sem --firma,\n"
     "                       o ficheiro comum DbFirmas.abs); escreve \"ok\" ou o que está mal\n"
@@ -87,6 +92,7 @@ const std::map<std::string, Comando>& Comandos() {
        {EmitirRecibos,
         {"firma", "data", "pdf", "desde", "ate", "vias", "formato", "primeiro-recibo"},
         {}}},
+      {"tabela-irt", {TabelaIRT, {"instalar"}, {"listar"}}},
       {"verificar", {Verificar, {"firma"}, {}}},
   };
   return comandos;

@@ -51,10 +51,14 @@ double TaxaTabela(const TabelaIRS& irs, const std::string& casado, int titulares
   return irs.taxa(NumeroTabelaIRS(casado, titulares, deficiente), montante, dependentes);
 }
 
-void TabelaIRT::carregar(BaseDados& comum) {
-  Instrucao leitura = comum.preparar(
-      "SELECT Codigo, Minimo, Maximo, ValMin, Taxa FROM IRT_AO WHERE Maximo IS NOT NULL "
-      "ORDER BY Maximo");
+double ImpostoIRT(const EscalaoIRT& escalao, double sujeito, double subsidios) {
+  return escalao.valorMinimo + std::max(0.0, escalao.taxa * (sujeito - escalao.minimo - 1) / 100) +
+         std::max(0.0, escalao.taxa * (subsidios - escalao.minimo - 1) / 100);
+}
+
+ErroBD TabelaIRT::carregar(BaseDados& base, const std::string& tabela) {
+  Instrucao leitura = base.preparar("SELECT Codigo, Minimo, Maximo, ValMin, Taxa FROM " + tabela +
+                                    " WHERE Maximo IS NOT NULL ORDER BY Maximo");
   std::vector<EscalaoIRT> escaloes;
   while (leitura.passo()) {
     escaloes.push_back({static_cast<int>(leitura.coluna(0).comoInteiro()),
@@ -62,6 +66,7 @@ void TabelaIRT::carregar(BaseDados& comum) {
                         leitura.coluna(3).comoReal(), leitura.coluna(4).comoReal()});
   }
   definir(std::move(escaloes));
+  return leitura.erro();
 }
 
 void TabelaIRT::definir(std::vector<EscalaoIRT> escaloes) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class BaseDados;
+#include "storage/BaseDados.h"
 
 // The withholding tables of the common database, read once into memory for a payroll run.
 
@@ -43,12 +43,19 @@ struct EscalaoIRT {
   double maximo = 0;
   double valorMinimo = 0;
   double taxa = 0;
+  friend bool operator==(const EscalaoIRT&, const EscalaoIRT&) = default;
 };
+
+// The bracket's fixed tax plus its rate on the subject income's excess over Minimo + 1, and
+// the same rate on the subsidies' excess over that limit; neither excess counts below zero.
+double ImpostoIRT(const EscalaoIRT& escalao, double sujeito, double subsidios);
 
 class TabelaIRT {
  public:
-  void carregar(BaseDados& comum);
+  // The rows of IRT_AO, or of another table with its columns (a plain table name).
+  ErroBD carregar(BaseDados& base, const std::string& tabela = "IRT_AO");
   void definir(std::vector<EscalaoIRT> escaloes);  // in Maximo order
+  const std::vector<EscalaoIRT>& escaloes() const { return escaloes_; }
 
   // The bracket with the smallest Maximo not below the income; nullptr when none.
   const EscalaoIRT* escalao(double rendimento) const;

@@ -37,9 +37,7 @@ double ProcAuto22A::ImpostoDoEscalao(double sujeito, double subsidios) {
     avisos_.rendimentoSemEscalaoIRT = sujeito;
     return 0;
   }
-  return escalao->valorMinimo +
-         std::max(0.0, escalao->taxa * (sujeito - escalao->minimo - 1) / 100) +
-         std::max(0.0, escalao->taxa * (subsidios - escalao->minimo - 1) / 100);
+  return ImpostoIRT(*escalao, sujeito, subsidios);
 }
 
 void ProcAuto22A::MostrarAvisos() {

@@ -45,6 +45,8 @@ inline constexpr std::string_view SalarioMinimo = "Salario minimo Nacional......
 inline constexpr std::string_view TabelaActualIRS = "Tabela actual de IRS.........";
 inline constexpr std::string_view VersaoTabelaIRS = "Versão da tabela de IRS......";
 inline constexpr std::string_view TabelaCorrenteIRS = "Tabela corrente de IRS.......";
+inline constexpr std::string_view TabelaIRTInstalada = "Tabela de IRT instalada......";
+inline constexpr std::string_view DataTabelaIRT = "Tabela de IRT instalada em...";
 inline constexpr std::string_view SoFirmasAtivas = "Mostrar só firmas ativas.....";
 inline constexpr std::string_view PastaDestino = "Pasta de destino.............";
 // Who prepares the INSS remuneration file, written in its totals record ("Mapa Segurança

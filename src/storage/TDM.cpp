@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* FicheiroComum = "UserQvl/DbFirmas.abs";
-constexpr const char* ModeloComum = "System/Data/Std_DbFirmas.abs";
 constexpr const char* ModeloFirmaNova = "System/Data/Std_Firma000.abs";
 constexpr const char* ModeloFirmaTeste = "System/Data/Std_Firma999.abs";
 constexpr const char* FirmaDeTeste = "999";

@@ -55,6 +55,9 @@ class TDM {
   std::vector<Data> ProcessamentosFeitos();
 
   bool FirmaAberta() const { return DatabaseFirma.aberta(); }
+  // The common template, relative to the program folder: the new common database's copy, and
+  // the yearly tables the configuration installs from it.
+  static constexpr const char* ModeloComum = "System/Data/Std_DbFirmas.abs";
   // "UserQvl/Firma001.abs", relative to the program folder.
   static std::string FicheiroDaFirma(std::string_view codigo);
 

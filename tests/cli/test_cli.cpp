@@ -453,6 +453,53 @@ TEST_F(CliInstaladoTest, VerificarComAColacaoDoPrograma) {
   }
 }
 
+// tabela-irt lists the template's tables and installs one; what it refuses changes nothing.
+TEST_F(CliInstaladoTest, TabelaIrtListaEInstala) {
+  const fs::path comum = programa / "UserQvl/DbFirmas.abs";
+  const auto irtAO = [&comum] {
+    BaseDados base("teste");
+    EXPECT_FALSE(base.abrir(comum, ""));
+    Instrucao consulta = base.preparar("SELECT count(*), max(ValMin) FROM IRT_AO");
+    EXPECT_TRUE(consulta.passo());
+    return std::to_string(consulta.coluna(0).comoInteiro()) + " " +
+           TextoMoeda(consulta.coluna(1).comoReal(), 0);
+  };
+  ASSERT_EQ(irtAO(), "14 25 750");
+
+  Resultado r = Correr(pasta + "tabela-irt --listar");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  for (const char* linha : {"IRT 2012\t2012\t", "\nIRT 2024\t2024\tLei do Orçamento",
+                            "\nIRT 2026\t2026\tLei n.º 14/25"}) {
+    EXPECT_NE(r.out.find(linha), std::string::npos) << linha << "\n" << r.out;
+  }
+
+  struct Caso {
+    const char* argumentos;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"tabela-irt --instalar 'IRT 1999'",
+                "o modelo não tem a tabela de IRT \"IRT 1999\"; as tabelas são: \"IRT 2012\", "
+                "\"IRT 2024\", \"IRT 2026\"."},
+           Caso{"tabela-irt --listar --instalar 'IRT 2026'", "indique --listar ou --instalar NOME"},
+           Caso{"tabela-irt", "indique --listar ou --instalar NOME"},
+       }) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, 2) << caso.argumentos;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+  }
+  EXPECT_EQ(irtAO(), "14 25 750");
+  EXPECT_EQ(LerBytes(programa / "CorvaPag.ini").find("Tabela de IRT"), std::string::npos);
+
+  r = Correr(pasta + "tabela-irt --instalar 'IRT 2026'");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out, "Tabela \"IRT 2026\" instalada em IRT_AO.\n");
+  EXPECT_EQ(irtAO(), "11 2 342 250");
+  EXPECT_NE(LerBytes(programa / "CorvaPag.ini").find("Tabela de IRT instalada......=IRT 2026"),
+            std::string::npos);
+}
+
 // inicializar killed part-way leaves its temporary copy; the next command removes it.
 TEST_F(CliInstaladoTest, CopiaInterrompidaApagadaAoAbrirAPasta) {
   const fs::path temporario = programa / "UserQvl/Firma999.abs.temporario-Xy12Ab";

@@ -244,6 +244,51 @@ INSERT INTO IRT_AO (Codigo, Minimo, Maximo, ValMin, Taxa) VALUES
   (13, 200001,    230000, 20950, 16),
   (14, 230001, 999999999, 25750, 17);
 
+-- Tabelas de escalões do IRT por ano, que a configuração pode instalar em IRT_AO.
+-- O cálculo do programa tributa a taxa sobre o excesso de Minimo + 1: os escalões
+-- publicados ("excesso sobre L") guardam-se com Minimo = L - 1. Os valores de 2024 e
+-- de 2026 são os citados pelos editores de software de salários a partir das leis;
+-- um escalão corrige-se aqui, sem nova versão do programa.
+CREATE TABLE IF NOT EXISTS TabelasIRT (Nome VARCHAR(20) NOT NULL PRIMARY KEY, Tabela VARCHAR(30) NOT NULL, Ano SMALLINT NOT NULL, Fonte VARCHAR(250));
+INSERT INTO TabelasIRT (Nome, Tabela, Ano, Fonte) VALUES
+  ('IRT 2012', 'IRT_AO_2012', 2012, 'Escalões fornecidos com o programa (14 escalões de 0 a 999999999)'),
+  ('IRT 2024', 'IRT_AO_2024', 2024, 'Lei do Orçamento Geral do Estado para 2024, tabela do IRT (valores citados por editores de software de salários)'),
+  ('IRT 2026', 'IRT_AO_2026', 2026, 'Lei n.º 14/25, Orçamento Geral do Estado para 2026, Anexo I (valores citados por editores de software de salários)');
+
+CREATE TABLE IF NOT EXISTS IRT_AO_2012 (Codigo SMALLINT NOT NULL, Minimo FLOAT, Maximo FLOAT, ValMin FLOAT, Taxa FLOAT);
+INSERT INTO IRT_AO_2012 (Codigo, Minimo, Maximo, ValMin, Taxa) SELECT Codigo, Minimo, Maximo, ValMin, Taxa FROM IRT_AO ORDER BY Maximo;
+
+-- 2024 e 2025. Os valores fixos a partir do escalão 7 são os publicados (187 249 e
+-- seguintes), uma unidade abaixo dos de 2026 (duas no último).
+CREATE TABLE IF NOT EXISTS IRT_AO_2024 (Codigo SMALLINT NOT NULL, Minimo FLOAT, Maximo FLOAT, ValMin FLOAT, Taxa FLOAT);
+INSERT INTO IRT_AO_2024 (Codigo, Minimo, Maximo, ValMin, Taxa) VALUES
+  ( 1,       0,    100000,       0,    0),
+  ( 2,   99999,    150000,       0,   13),
+  ( 3,  149999,    200000,   12500,   16),
+  ( 4,  199999,    300000,   31250,   18),
+  ( 5,  299999,    500000,   49250,   19),
+  ( 6,  499999,   1000000,   87250,   20),
+  ( 7,  999999,   1500000,  187249,   21),
+  ( 8, 1499999,   2000000,  292249,   22),
+  ( 9, 1999999,   2500000,  402249,   23),
+  (10, 2499999,   5000000,  517249,   24),
+  (11, 4999999,  10000000, 1117249, 24.5),
+  (12, 9999999, 999999999, 2342248,   25);
+
+CREATE TABLE IF NOT EXISTS IRT_AO_2026 (Codigo SMALLINT NOT NULL, Minimo FLOAT, Maximo FLOAT, ValMin FLOAT, Taxa FLOAT);
+INSERT INTO IRT_AO_2026 (Codigo, Minimo, Maximo, ValMin, Taxa) VALUES
+  ( 1,       0,    150000,       0,    0),
+  ( 2,  149999,    200000,   12500,   16),
+  ( 3,  199999,    300000,   31250,   18),
+  ( 4,  299999,    500000,   49250,   19),
+  ( 5,  499999,   1000000,   87250,   20),
+  ( 6,  999999,   1500000,  187250,   21),
+  ( 7, 1499999,   2000000,  292250,   22),
+  ( 8, 1999999,   2500000,  402250,   23),
+  ( 9, 2499999,   5000000,  517250,   24),
+  (10, 4999999,  10000000, 1117250, 24.5),
+  (11, 9999999, 999999999, 2342250,   25);
+
 -- Instrumentos de regulamentação do trabalho (código 1: o dos novos funcionários)
 INSERT INTO irt (CODI, DESC, NUME, DATA, CodIRCT) VALUES
   (1, 'Lei Geral do Trabalho (sem instrumento colectivo)', 0, 36567, '00000'),
