@@ -80,6 +80,19 @@ inline void Contar(benchmark::State& estado, const Etapas& etapas, int paginas) 
   estado.counters["memoria_max_MB"] = MemoriaMaximaMb();
 }
 
+// A print benchmark over the processed firm of estado.range(0) employees: imprimir writes the
+// map to Temp/ficheiro, as often as the benchmark runs; the counters as Contar gives them.
+inline void MedirImpressao(benchmark::State& estado, const char* ficheiro,
+                           int (*imprimir)(Firma&, const std::filesystem::path&, Etapas&)) {
+  Firma& firma = FirmaProcessada(static_cast<int>(estado.range(0)));
+  const auto pdf = firma.pasta() / "Temp" / ficheiro;
+  int paginas = 0;
+  Etapas etapas;
+  for (auto _ : estado)
+    paginas = imprimir(firma, pdf, etapas);
+  Contar(estado, etapas, paginas);
+}
+
 // The floor's page: an A4 PDF with one DejaVu Sans size, written straight, in millimetres.
 struct FolhaDoChao {
   FolhaDoChao(const std::filesystem::path& pdf, double pontos)

@@ -25,13 +25,7 @@ int FolhaEmPdf(Firma& firma, const std::filesystem::path& pdf, Etapas& etapas) {
 }
 
 void BM_FolhaResumidoPdf(benchmark::State& estado) {
-  Firma& firma = FirmaProcessada(static_cast<int>(estado.range(0)));
-  const auto pdf = firma.pasta() / "Temp" / "folha.pdf";
-  int paginas = 0;
-  Etapas etapas;
-  for (auto _ : estado)
-    paginas = FolhaEmPdf(firma, pdf, etapas);
-  Contar(estado, etapas, paginas);
+  MedirImpressao(estado, "folha.pdf", FolhaEmPdf);
 }
 
 // The query's rows as the texts a sheet prints, each field formatted (amounts as money), and

@@ -89,13 +89,7 @@ std::vector<Recibo> TextosDosRecibos(Firma& firma) {
 }
 
 void BM_RecibosPdf(benchmark::State& estado) {
-  Firma& firma = FirmaProcessada(static_cast<int>(estado.range(0)));
-  const auto pdf = firma.pasta() / "Temp" / "recibos.pdf";
-  int paginas = 0;
-  Etapas etapas;
-  for (auto _ : estado)
-    paginas = RecibosEmPdf(firma, pdf, etapas);
-  Contar(estado, etapas, paginas);
+  MedirImpressao(estado, "recibos.pdf", RecibosEmPdf);
 }
 
 void BM_RecibosChao(benchmark::State& estado) {

@@ -119,13 +119,18 @@ std::optional<Empregador> LerEmpregador(BaseDados& comum, BaseDados& firma,
   return empregador;
 }
 
-// The employee's record values, or nothing when the employee is not on file.
-std::optional<std::pair<std::string, ValoresINSS>> DadosTrabalhador(BaseDados& firma,
-                                                                    const Trabalhador& t,
-                                                                    Data mes) {
-  Instrucao ficha = firma.preparar(
+// Reads an employee's record for DadosTrabalhador; prepared once for the whole file.
+Instrucao LeituraDaFicha(BaseDados& firma) {
+  return firma.preparar(
       "SELECT NOME, NSEGSOC, CONI, CONF, (SELECT CodigoQP FROM cate WHERE cate.CODI = "
       "func.C_CATE ORDER BY rowid LIMIT 1) FROM func WHERE CODI = ? ORDER BY rowid LIMIT 1");
+}
+
+// The employee's record values, or nothing when the employee is not on file.
+std::optional<std::pair<std::string, ValoresINSS>> DadosTrabalhador(Instrucao& ficha,
+                                                                    const Trabalhador& t,
+                                                                    Data mes) {
+  ficha.reiniciar();
   ficha.ligar(1, t.codigo);
   if (!ficha.passo()) return {};
   const auto noMes = [&](Data data) {
@@ -197,9 +202,10 @@ ResultadoFolhaINSS ExportarFolhaINSS(BaseDados& comum, BaseDados& firma,
                    "Firma " + std::string(firmaCorrente) + " (" + empregador->nome + ")", erro))
     return recusar();
   std::int64_t totalBase = 0, totalOutras = 0;
+  Instrucao ficha = LeituraDaFicha(firma);
   for (const Trabalhador& t : trabalhadores) {
     const std::string quem = "Funcionário " + std::to_string(t.codigo);
-    const auto dados = DadosTrabalhador(firma, t, pedido.mes);
+    const auto dados = DadosTrabalhador(ficha, t, pedido.mes);
     if (!dados) {
       erro = quem + ": tem processamentos em " + TextoMes(pedido.mes) +
              " mas não existe na ficha de funcionários.";
