@@ -195,6 +195,10 @@ ResultadoCopia FazerCopia(const fs::path& dados, const fs::path& pasta, Conjunto
   if (!resultado.erro.empty()) return resultado;
   std::error_code falha;
   fs::create_directories(pasta, falha);
+  if (!fs::is_directory(pasta, falha)) {
+    resultado.erro = "Não foi possível criar a pasta " + pasta.string() + ".";
+    return resultado;
+  }
   resultado.arquivo = pasta / NomeDoArquivo(conjunto, firma);
 
   std::vector<EntradaZip> entradas;
@@ -258,7 +262,11 @@ ResultadoReposicao ReporCopia(const fs::path& dados, const fs::path& arquivo,
   try {
     fs::create_directories(guardar);
     for (const std::string& nome : nomes) {
-      if (fs::exists(dados / nome)) mover(dados / nome, guardar / nome);
+      if (!fs::exists(dados / nome)) continue;
+      // A rename would silently replace a file kept by an earlier restore.
+      if (fs::exists(guardar / nome))
+        throw std::runtime_error((guardar / nome).string() + " já existe");
+      mover(dados / nome, guardar / nome);
     }
     for (std::size_t i = 0; i < nomes.size(); ++i) {
       mover(trabalho.caminho() / nomes[i], dados / nomes[i]);
@@ -289,5 +297,11 @@ fs::path PastaDosSubstituidos(const fs::path& programa) {
   localtime_r(&agora, &hora);
   char nome[32];
   std::strftime(nome, sizeof nome, "%Y%m%d-%H%M%S", &hora);
-  return programa / "Backups" / "Substituidos" / nome;
+  // A second restore in the same second gets a folder of its own.
+  const fs::path base = programa / "Backups" / "Substituidos" / nome;
+  fs::path pasta = base;
+  std::error_code falha;
+  for (int n = 2; fs::exists(pasta, falha); ++n)
+    pasta = base.string() + "-" + std::to_string(n);
+  return pasta;
 }

@@ -50,5 +50,6 @@ ResultadoReposicao ReporCopia(const std::filesystem::path& dados,
                               std::string_view firma, const std::filesystem::path& guardar,
                               const ProgressoCopia& progresso = {});
 
-// Backups/Substituidos/AAAAMMDD-HHMMSS under the program folder, for the current moment.
+// Backups/Substituidos/AAAAMMDD-HHMMSS under the program folder, for the current moment (with
+// "-2", "-3", … when a restore of the same second has it).
 std::filesystem::path PastaDosSubstituidos(const std::filesystem::path& programa);
