@@ -88,3 +88,4 @@ int Verificar(const LinhaDeComando& linha);
 int TabelaIRT(const LinhaDeComando& linha);
 int Copia(const LinhaDeComando& linha);
 int Repor(const LinhaDeComando& linha);
+int Manutencao(const LinhaDeComando& linha);

@@ -40,6 +40,10 @@ constexpr const char* Utilizacao =
     "          [--vias N] [--formato A4|A5] [--primeiro-recibo N]\n"
     "                       escreve em PDF os recibos dos funcionários processados na data\n"
     "                       (por omissão: 2 vias, A4, recibos a partir de AAMM0001)\n"
+    "  manutencao [--reparar] [--comprimir] [--firma NNN]\n"
+    "                       repara e/ou comprime o ficheiro comum e, com --firma, o da\n"
+    "                       firma; um ficheiro danificado é reconstruído com o que se lê\n"
+    "                       e o original fica ao lado\n"
     "  mapa NOME --firma NNN --pdf FICHEIRO [--csv FICHEIRO]\n"
     "       [--desde-data AAAA-MM-DD --ate-data AAAA-MM-DD | --data AAAA-MM-DD]\n"
     "       [--desde N --ate N] [--tipo N] [--estabelecimento C] [--centro-custo C]\n"
@@ -83,6 +87,7 @@ const std::map<std::string, Comando>& Comandos() {
         {}}},
       {"copia", {Copia, {"conjunto", "firma", "destino"}, {}}},
       {"inicializar", {Inicializar, {}, {}}},
+      {"manutencao", {Manutencao, {"firma"}, {"reparar", "comprimir"}}},
       {"mapa",
        {EmitirMapa,
         {"firma", "pdf", "csv", "data", "desde-data", "ate-data", "desde", "ate", "tipo",

@@ -543,6 +543,35 @@ TEST_F(CliInstaladoTest, CopiaERepoeOsFicheirosDeDados) {
   EXPECT_EQ(LerBytes(firma), original);
 }
 
+// manutencao checks and compacts the common file and the firm's; bad values change nothing.
+TEST_F(CliInstaladoTest, ManutencaoReparaEComprime) {
+  Resultado r = Correr(pasta + "manutencao --reparar --comprimir --firma 999");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_NE(r.out.find("UserQvl/DbFirmas.abs: sem problemas\nUserQvl/Firma999.abs: sem "
+                       "problemas\nUserQvl/DbFirmas.abs: comprimido de "),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("UserQvl/Firma999.abs: comprimido de "), std::string::npos) << r.out;
+
+  const std::string firma = LerBytes(programa / "UserQvl/Firma999.abs");
+  struct Caso {
+    const char* argumentos;
+    int saida;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"manutencao", 2, "indique --reparar, --comprimir ou ambos"},
+           Caso{"manutencao --comprimir --firma nan", 2, "número de firma inválido: nan"},
+           Caso{"manutencao --comprimir --firma 5", 1, "UserQvl/Firma005.abs não existe"},
+       }) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, caso.saida) << caso.argumentos << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+  }
+  EXPECT_EQ(LerBytes(programa / "UserQvl/Firma999.abs"), firma);
+}
+
 // inicializar killed part-way leaves its temporary copy; the next command removes it.
 TEST_F(CliInstaladoTest, CopiaInterrompidaApagadaAoAbrirAPasta) {
   const fs::path temporario = programa / "UserQvl/Firma999.abs.temporario-Xy12Ab";
