@@ -31,6 +31,7 @@
 #include "shell/ui/PainelLateral.h"
 #include "shell/ui/TFormACalcular.h"
 #include "shell/ui/TFormApagarRegisto.h"
+#include "shell/ui/TFormIndexar.h"
 #include "shell/ui/TFormTabUsers.h"
 #include "shell/ui/TfmBackupsTBX.h"
 #include "storage/TDM.h"
@@ -120,6 +121,8 @@ void TForm1::CriarDialogos() {
   FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
   auto* copias = new TfmBackupsTBX(*this);
   RegistarDialogo("TfmBackupsTBX", [copias] { return copias->Mostrar(); });
+  auto* manutencao = new TFormIndexar(*this);
+  RegistarDialogo("TFormIndexar", [manutencao] { return manutencao->Mostrar(); });
 }
 
 void TForm1::AplicarLegendasAngola() {
