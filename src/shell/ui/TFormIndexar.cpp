@@ -94,6 +94,8 @@ TFormIndexar::TFormIndexar(TForm1& principal)
   QFont fixa(QStringLiteral("DejaVu Sans Mono"));
   fixa.setPointSize(9);
   notas_->setFont(fixa);
+  notas_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  notas_->setMinimumWidth(QFontMetrics(fixa).horizontalAdvance(QString(52, QLatin1Char('_'))));
   linhasNotas->addWidget(notas_);
 
   auto* corpo = new QHBoxLayout;
@@ -106,7 +108,7 @@ TFormIndexar::TFormIndexar(TForm1& principal)
   auto* disposicao = new QVBoxLayout(this);
   disposicao->addLayout(corpo);
   disposicao->addLayout(botoes);
-  setMinimumSize(780, 320);
+  setMinimumSize(860, 340);
 
   connect(reparar_, &QCheckBox::toggled, this, &TFormIndexar::MostrarBarras);
   connect(comprimir_, &QCheckBox::toggled, this, &TFormIndexar::MostrarBarras);
