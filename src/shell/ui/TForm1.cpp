@@ -31,6 +31,7 @@
 #include "shell/ui/PainelLateral.h"
 #include "shell/ui/TFormACalcular.h"
 #include "shell/ui/TFormApagarRegisto.h"
+#include "shell/ui/TFormConfigurar.h"
 #include "shell/ui/TFormIndexar.h"
 #include "shell/ui/TFormTabUsers.h"
 #include "shell/ui/TfmBackupsTBX.h"
@@ -123,6 +124,8 @@ void TForm1::CriarDialogos() {
   RegistarDialogo("TfmBackupsTBX", [copias] { return copias->Mostrar(); });
   auto* manutencao = new TFormIndexar(*this);
   RegistarDialogo("TFormIndexar", [manutencao] { return manutencao->Mostrar(); });
+  auto* configurar = new TFormConfigurar(*this);
+  RegistarDialogo("TFormConfigurar", [configurar] { return configurar->Mostrar(); });
 }
 
 void TForm1::AplicarLegendasAngola() {
