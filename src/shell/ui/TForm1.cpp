@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "masterdata/ui/TFormEscaloesIRT.h"
 #include "masterdata/ui/TFormFichaFirmas.h"
 #include "masterdata/ui/TFormFichaFuncionarios.h"
 #include "masterdata/ui/TFormNovaFirma.h"
@@ -120,6 +121,7 @@ void TForm1::CriarDialogos() {
   RegistarProcessamentoManual(*this, [this] { MostrarDialogo("TFormRecibos"); });
   FormTabAbonos = std::make_unique<TFormTabAbonos>(*this);
   FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
+  FormEscaloesIRT = std::make_unique<TFormEscaloesIRT>(*this);
   auto* copias = new TfmBackupsTBX(*this);
   RegistarDialogo("TfmBackupsTBX", [copias] { return copias->Mostrar(); });
   auto* manutencao = new TFormIndexar(*this);

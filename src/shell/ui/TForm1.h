@@ -27,6 +27,7 @@ class TFormNovaFirma;
 class TFormFichaFuncionarios;
 class TFormNovoFuncionario;
 class TFormTabAbonos;
+class TFormEscaloesIRT;
 class TFormTabGrupos;
 class TFormTabUsers;
 class TID;
@@ -102,6 +103,7 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<TFormFichaFuncionarios> FormFichaFuncionarios;
   std::unique_ptr<TFormTabAbonos> FormTabAbonos;
   std::unique_ptr<TFormTabGrupos> FormTabGrupos;
+  std::unique_ptr<TFormEscaloesIRT> FormEscaloesIRT;
 
   int PaginaAnterior = -1;
   QString TituloAnterior;

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "masterdata/ui/TFormEscaloesIRT.h"
 #include "masterdata/ui/TFormTabAbonos.h"
 #include "masterdata/ui/TFormTabGrupos.h"
 #include "shell/Interacao.h"
@@ -37,11 +38,18 @@ void TForm1::LigarPaginasDeAbonos() {
   connect(grelhas_[pagina::Grupos], &Grelha::escolhida, this,
           SeHouverLinhas(pagina::Grupos, [this] { EditarGrupo(); }));
 
-  // The withholding brackets can only be printed.
+  // The brackets are changed in their own editor, a supervisor's, which also installs a table
+  // of the template; the grid shows the result.
   const BotoesDeTabela escaloes(pagina::TabelaIRT);
-  for (const std::string* botao : {&escaloes.editar, &escaloes.inserir, &escaloes.apagar}) {
+  for (const std::string* botao : {&escaloes.inserir, &escaloes.apagar}) {
     paginasGrelha_[pagina::TabelaIRT]->botao(botao->c_str())->setEnabled(false);
   }
+  const auto editarEscaloes = [this] {
+    FormEscaloesIRT->Mostrar();
+    VoltarAGrelha(grelhas_[pagina::TabelaIRT]);
+  };
+  LigarBotao(pagina::TabelaIRT, escaloes.editar.c_str(), editarEscaloes);
+  connect(grelhas_[pagina::TabelaIRT], &Grelha::escolhida, this, editarEscaloes);
 
   // The printed listings are the grid tools' part.
   const auto porFazer = [this] { OpcaoPorFazer(); };
