@@ -62,6 +62,9 @@ TFormEscaloesIRT::TFormEscaloesIRT(TForm1& principal)
   setWindowTitle(QString::fromUtf8(Titulo));
   grelha_->setObjectName(QStringLiteral("TableEscaloes"));
   modelos_->setObjectName(QStringLiteral("ComboTabelasModelo"));
+  // A table's source is long; the list shows it whole when opened.
+  modelos_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  modelos_->setMinimumContentsLength(40);
   QStringList titulos;
   for (const ColunaEscalao& c : Colunas)
     titulos << QString::fromUtf8(c.titulo);
