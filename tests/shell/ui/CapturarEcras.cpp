@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cstdio>
 #include <functional>
 
@@ -172,5 +173,21 @@ int main(int argc, char** argv) {
   feito =
       CapturarPagina(mapas, DescreverMapa(mapas, banco), pasta, "transferencias-pagina") && feito;
   mapas.FecharMapa();
+
+  // The backups' two pages and the file maintenance.
+  feito =
+      NaJanelaQueAbre(
+          [&] { janela.ExecutarOpcao(510); },
+          [&](QWidget* copias) {
+            feito = Capturar(*copias, pasta, "copias") && feito;
+            copias->findChild<QTabWidget*>(QStringLiteral("NxPageControl1"))->setCurrentIndex(1);
+            feito = Capturar(*copias, pasta, "copias-repor") && feito;
+          }) &&
+      feito;
+  feito = NaJanelaQueAbre([&] { janela.ExecutarOpcao(520); },
+                          [&](QWidget* manutencao) {
+                            feito = Capturar(*manutencao, pasta, "manutencao") && feito;
+                          }) &&
+          feito;
   return feito ? 0 : 1;
 }
