@@ -45,6 +45,11 @@ constexpr const char* Utilizacao =
     "                       uma folha de cálculo); por omissão, as escolhas do diálogo no\n"
     "                       mês do processamento da firma\n"
     "  mapa --lista         mostra os nomes dos mapas\n"
+    "  exportar-seguranca-social --firma NNN --desde-data AAAA-MM-DD\n"
+    "            --ate-data AAAA-MM-DD --destino PASTA [--formato dri|inss]\n"
+    "                       escreve na PASTA a declaração de remunerações do período\n"
+    "                       (DRI_NIF_FIRMA_MM.txt) ou, com --formato inss, a folha de\n"
+    "                       remunerações do INSS do mês de --ate-data\n"
     "  tabela-irt --listar  mostra as tabelas de escalões do IRT do modelo comum (nome,\n"
     "                       ano e fonte)\n"
     "  tabela-irt --instalar NOME\n"
@@ -75,6 +80,8 @@ const std::map<std::string, Comando>& Comandos() {
         {},
         {}}},
       {"inicializar", {Inicializar, {}, {}}},
+      {"exportar-seguranca-social",
+       {ExportarSegurancaSocial, {"firma", "desde-data", "ate-data", "destino", "formato"}, {}}},
       {"mapa",
        {EmitirMapa,
         {"firma", "pdf", "csv", "data", "desde-data", "ate-data", "desde", "ate", "tipo",
