@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cstdio>
 #include <functional>
 
@@ -172,5 +173,20 @@ int main(int argc, char** argv) {
   feito =
       CapturarPagina(mapas, DescreverMapa(mapas, banco), pasta, "transferencias-pagina") && feito;
   mapas.FecharMapa();
+
+  // The social security map: its dialog as it opens (file mode), then the paper listing and its
+  // preview.
+  feito = NaJanelaQueAbre([&] { janela.ExecutarOpcao(303); },
+                          [&](QWidget* dialogo) {
+                            feito = Capturar(*dialogo, pasta, "seguranca-social") && feito;
+                          }) &&
+          feito;
+  const auto listagem = [](QWidget& dialogo) {
+    dialogo.findChild<QWidget*>(QStringLiteral("TipoMapaEdit"))
+        ->findChildren<QRadioButton*>()
+        .at(1)
+        ->click();
+  };
+  feito = CapturarDialogo(janela, 303, pasta, "seguranca-social-listagem", listagem) && feito;
   return feito ? 0 : 1;
 }
