@@ -38,6 +38,7 @@ const std::map<std::string, std::string, std::less<>>& NomesDosCampos() {
       {"RTOTCON", "total das contribuições"},
       {"RSINCON", "sinal das contribuições"},
       {"RTAXA", "taxa contributiva"},
+      {"R2", "número de linhas do grupo"},
   };
   return nomes;
 }
