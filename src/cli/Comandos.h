@@ -89,3 +89,4 @@ int TabelaIRT(const LinhaDeComando& linha);
 int Copia(const LinhaDeComando& linha);
 int Repor(const LinhaDeComando& linha);
 int Manutencao(const LinhaDeComando& linha);
+int ExportarSegurancaSocial(const LinhaDeComando& linha);

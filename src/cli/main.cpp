@@ -56,6 +56,11 @@ constexpr const char* Utilizacao =
     "  repor --conjunto firma|comuns|global [--firma NNN] [--origem PASTA]\n"
     "                       repõe os ficheiros de dados de uma cópia de segurança; os\n"
     "                       ficheiros substituídos ficam em Backups/Substituidos\n"
+    "  exportar-seguranca-social --firma NNN --desde-data AAAA-MM-DD\n"
+    "            --ate-data AAAA-MM-DD --destino PASTA [--formato dri|inss]\n"
+    "                       escreve na PASTA a declaração de remunerações do período\n"
+    "                       (DRI_NIF_FIRMA_MM.txt) ou, com --formato inss, a folha de\n"
+    "                       remunerações do INSS do mês de --ate-data\n"
     "  tabela-irt --listar  mostra as tabelas de escalões do IRT do modelo comum (nome,\n"
     "                       ano e fonte)\n"
     "  tabela-irt --instalar NOME\n"
@@ -88,6 +93,8 @@ const std::map<std::string, Comando>& Comandos() {
       {"copia", {Copia, {"conjunto", "firma", "destino"}, {}}},
       {"inicializar", {Inicializar, {}, {}}},
       {"manutencao", {Manutencao, {"firma"}, {"reparar", "comprimir"}}},
+      {"exportar-seguranca-social",
+       {ExportarSegurancaSocial, {"firma", "desde-data", "ate-data", "destino", "formato"}, {}}},
       {"mapa",
        {EmitirMapa,
         {"firma", "pdf", "csv", "data", "desde-data", "ate-data", "desde", "ate", "tipo",

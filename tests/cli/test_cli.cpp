@@ -709,3 +709,71 @@ TEST_F(CliInstaladoTest, MapaEmPdfEComAsLinhasParaUmaFolhaDeCalculo) {
   ASSERT_TRUE(soma.passo());
   EXPECT_NEAR(liquido, soma.coluna(0).comoReal(), 0.005);
 }
+
+// The social security file and INSS's file of a processed month: the full path on stdout; every
+// refusal with its exit code and message, and nothing left in the destination.
+TEST_F(CliInstaladoTest, ExportarSegurancaSocial) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  PastaTemporaria destino;
+  const std::string comando = pasta + "exportar-seguranca-social ";
+  const std::string agosto = "--desde-data 2012-08-01 --ate-data 2012-08-31 ";
+  const std::string para = "--destino '" + destino.caminho().string() + "'";
+  const auto vazia = [&] { return fs::is_empty(destino.caminho()); };
+
+  // The test firm's NIF has 10 digits and the declaration room for 9: refused, nothing written.
+  Resultado r = Correr(comando + "--firma 999 " + agosto + para);
+  EXPECT_EQ(r.saida, 1) << r.err;
+  EXPECT_NE(r.err.find("(NFISCAL)"), std::string::npos) << r.err;
+  EXPECT_TRUE(vazia());
+
+  const fs::path inss = destino / "0010023452012080.txt";
+  r = Correr(comando + "--firma 999 " + agosto + para + " --formato inss");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out, inss.string() + "\n");
+  EXPECT_TRUE(fs::exists(inss));
+  fs::remove(inss);
+
+  {
+    BaseDados comum("comum");
+    ASSERT_FALSE(comum.abrir(programa / "UserQvl/DbFirmas.abs", ""));
+    ASSERT_FALSE(comum.executar("UPDATE firm SET NFiscal = '541712345' WHERE CODI = '999'"));
+  }
+  r = Correr(comando + "--firma 999 " + agosto + para);
+  EXPECT_EQ(r.saida, 0) << r.err;
+  const fs::path dri = destino / "DRI_541712345_999_08.txt";
+  EXPECT_EQ(r.out, dri.string() + "\n");
+  EXPECT_TRUE(LerBytes(dri).starts_with("R0RC4008  01"));
+  fs::remove(dri);
+
+  PastaTemporaria protegida;
+  fs::permissions(protegida.caminho(), fs::perms::owner_read | fs::perms::owner_exec);
+  const struct {
+    std::string opcoes;
+    int saida;
+    const char* mensagem;
+  } recusas[] = {
+      {agosto + para, 2, "falta --firma"},
+      {"--firma nan " + agosto + para, 2, "--firma inválida"},
+      {"--firma 5 " + agosto + para, 1, "A firma 005 não existe."},
+      {"--firma 999 --ate-data 2012-08-31 " + para, 2, "falta --desde-data"},
+      {"--firma 999 --desde-data 2012-08-31 --ate-data 2012-08-01 " + para, 2, "posterior"},
+      {"--firma 999 --desde-data 1899-12-01 --ate-data 2012-08-31 " + para, 2, "--desde-data"},
+      {"--firma 999 --desde-data 2012-08-01 --ate-data 2100-01-31 " + para, 2, "--ate-data"},
+      {"--firma 999 " + agosto, 2, "falta --destino"},
+      {"--firma 999 " + agosto + para + " --formato pdf", 2, "--formato inválido"},
+      {"--firma 999 " + agosto + para + " --formato dri --formato inss", 2, "mais de uma vez"},
+      {"--firma 999 " + agosto + "--destino '" + (destino / "nao-existe").string() + "'", 2,
+       "A pasta de destino não existe"},
+      {"--firma 999 " + agosto + "--destino '" + protegida.caminho().string() + "'", 2,
+       "sem permissão de escrita"},
+  };
+  for (const auto& caso : recusas) {
+    r = Correr(comando + caso.opcoes);
+    EXPECT_EQ(r.saida, caso.saida) << caso.opcoes << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.opcoes << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.opcoes;
+  }
+  EXPECT_TRUE(vazia());
+  EXPECT_TRUE(fs::is_empty(protegida.caminho()));
+  fs::permissions(protegida.caminho(), fs::perms::owner_all);
+}

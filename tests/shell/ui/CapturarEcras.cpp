@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QRadioButton>
 #include <cstdio>
 #include <functional>
 
@@ -189,5 +190,19 @@ int main(int argc, char** argv) {
                             feito = Capturar(*manutencao, pasta, "manutencao") && feito;
                           }) &&
           feito;
+  // The social security map: its dialog as it opens (file mode), then the paper listing and its
+  // preview.
+  feito = NaJanelaQueAbre([&] { janela.ExecutarOpcao(303); },
+                          [&](QWidget* dialogo) {
+                            feito = Capturar(*dialogo, pasta, "seguranca-social") && feito;
+                          }) &&
+          feito;
+  const auto listagem = [](QWidget& dialogo) {
+    dialogo.findChild<QWidget*>(QStringLiteral("TipoMapaEdit"))
+        ->findChildren<QRadioButton*>()
+        .at(1)
+        ->click();
+  };
+  feito = CapturarDialogo(janela, 303, pasta, "seguranca-social-listagem", listagem) && feito;
   return feito ? 0 : 1;
 }
