@@ -90,3 +90,6 @@ int Copia(const LinhaDeComando& linha);
 int Repor(const LinhaDeComando& linha);
 int Manutencao(const LinhaDeComando& linha);
 int ExportarSegurancaSocial(const LinhaDeComando& linha);
+int ComandoRecalcularAcumulados(const LinhaDeComando& linha);
+int ComandoLimparAcumulados(const LinhaDeComando& linha);
+int ComandoDeclaracaoAnual(const LinhaDeComando& linha);

@@ -69,6 +69,15 @@ constexpr const char* Utilizacao =
     "  verificar [--firma NNN]\n"
     "                       verifica a integridade do ficheiro da firma NNN (sem --firma,\n"
     "                       o ficheiro comum DbFirmas.abs); escreve \"ok\" ou o que está mal\n"
+    "  recalcular-acumulados --firma NNN --ano AAAA [--desde N --ate N]\n"
+    "                       recalcula os acumulados anuais (rendimentos) do ano a partir\n"
+    "                       dos processamentos (por omissão, funcionários 0 a 9999)\n"
+    "  limpar-acumulados --firma NNN --ano AAAA [--desde N --ate N]\n"
+    "                       apaga os acumulados anuais do ano dos funcionários indicados\n"
+    "  exportar-declaracao-anual --firma NNN --ano AAAA --data-declaracao AAAA-MM-DD\n"
+    "            --destino PASTA [--desde N --ate N]\n"
+    "                       escreve na pasta o ficheiro da declaração anual de rendimentos\n"
+    "                       (DARC_NNN_AAAA.asc) a partir dos acumulados do ano\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA        pasta do programa (a que contém System); por omissão, a pasta\n"
@@ -115,6 +124,13 @@ const std::map<std::string, Comando>& Comandos() {
       {"repor", {Repor, {"conjunto", "firma", "origem"}, {}}},
       {"tabela-irt", {TabelaIRT, {"instalar"}, {"listar"}}},
       {"verificar", {Verificar, {"firma"}, {}}},
+      {"recalcular-acumulados",
+       {ComandoRecalcularAcumulados, {"firma", "ano", "desde", "ate"}, {}}},
+      {"limpar-acumulados", {ComandoLimparAcumulados, {"firma", "ano", "desde", "ate"}, {}}},
+      {"exportar-declaracao-anual",
+       {ComandoDeclaracaoAnual,
+        {"firma", "ano", "data-declaracao", "destino", "desde", "ate"},
+        {}}},
   };
   return comandos;
 }
