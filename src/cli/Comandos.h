@@ -86,3 +86,4 @@ int EmitirMapa(const LinhaDeComando& linha);
 int ProcessarEspecial(const LinhaDeComando& linha);
 int Verificar(const LinhaDeComando& linha);
 int TabelaIRT(const LinhaDeComando& linha);
+int EmitirQuadrosPessoal(const LinhaDeComando& linha);
