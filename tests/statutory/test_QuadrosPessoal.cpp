@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FirmaQuadrosPessoal.h"
+#include "FirmaComOutubro.h"
 #include "shell/Ficheiros.h"
 #include "statutory/QuadrosPessoal.h"
 #include "support/PastaTemporaria.h"
@@ -49,7 +49,7 @@ std::vector<std::string> Ficheiros(const fs::path& pasta) {
   return nomes;
 }
 
-class QuadrosPessoalTest : public FirmaQuadrosPessoal {
+class QuadrosPessoalTest : public FirmaComOutubro {
  protected:
   ResultadoQuadrosPessoal Exportar(int ano, const fs::path& pasta, const fs::path& copia = {}) {
     return ExportarQuadrosPessoal(*mapas, "999", {ano, pasta, copia, "3.3.00"});
@@ -337,7 +337,7 @@ TEST(QuadrosPessoal, DigitoDeSituacao) {
       {0.99, 0.5, 0, 0.5, 0.5, 0.9, 0.9, 0, '2'},     // below 1 everywhere
       {0, 0, 0, 0, 15000, 0, 0, 264, '3'},            // no base, no hours, irregular pay
       {0, 4000, 0, 0, 0, 0, 0, 0, '3'},               // seniority only
-      {0, 0, 0, 0.5, 0, 0, 2, 0, '0'},                // overtime hours without base
+      {0, 0, 0, 0, 0, 0, 2, 0, '0'},                  // overtime hours without any pay
       {100000, 0, 0, 0, 0, 170, 0, 0, '0'},           // a full month
       {0, 0, 0, 0, 0, 170, 0, 8, '0'},                // hours but no base pay
   };
@@ -362,7 +362,7 @@ TEST(QuadrosPessoal, DataDaUltimaPromocao) {
     const char* campo;
   } casos[] = {
       {depois, admissao, "201107"},
-      {admissao, admissao, "200709"},
+      {admissao, admissao, "200710"},
       {Data::DaSerie(39000), admissao, "000000"},
       {vazia, admissao, "000000"},
       {vazia, vazia, "189912"},

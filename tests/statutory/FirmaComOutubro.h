@@ -15,7 +15,7 @@
 // before her admission; employee 10 has neither date. The firm's telephone fits its 9
 // characters and its tax number the 9 of the file's field, its postal code is "1234-567 Luanda
 // Ingombota".
-class FirmaQuadrosPessoal : public FirmaDoMes {
+class FirmaComOutubro : public FirmaDoMes {
  protected:
   void SetUp() override {
     FirmaDoMes::SetUp();
