@@ -655,21 +655,22 @@ TEST_F(CliInstaladoTest, QuadrosDePessoalNaPastaIndicada) {
   ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-10-31").saida, 0);
   PastaTemporaria destino;
   const std::string para = " --destino '" + destino.caminho().string() + "'";
-  VerRecusas("exportar-quadros-pessoal", destino.caminho(),
-             {
-                 Recusa{("--firma 999 --ano 2011" + para).c_str(), 1, "Não há processamentos em Outubro"},
-                 Recusa{("--firma 5 --ano 2012" + para).c_str(), 1, "A firma 005 não existe."},
-                 Recusa{("--firma 999 --ano nan" + para).c_str(), 2, "--ano inválido"},
-                 Recusa{("--firma 999 --ano 1899" + para).c_str(), 2, "--ano inválido"},
-                 Recusa{("--firma 999 --ano 2012 --ano 2013" + para).c_str(), 2, "mais de uma vez"},
-                 Recusa{("--firma 999" + para).c_str(), 2, "falta --ano"},
-                 Recusa{("--ano 2012" + para).c_str(), 2, "falta --firma"},
-                 Recusa{("--firma x --ano 2012" + para).c_str(), 2, "--firma inválida"},
-                 Recusa{"--firma 999 --ano 2012", 2, "falta --destino"},
-                 Recusa{("--firma 999 --ano 2012 --destino '" + (destino / "nada").string() + "'").c_str(),
-                        2, "A pasta de destino não existe"},
-                 Recusa{("--firma 999 --ano 2012 --pdf x.pdf" + para).c_str(), 2, "opção desconhecida"},
-             });
+  VerRecusas(
+      "exportar-quadros-pessoal", destino.caminho(),
+      {
+          Recusa{("--firma 999 --ano 2011" + para).c_str(), 1, "Não há processamentos em Outubro"},
+          Recusa{("--firma 5 --ano 2012" + para).c_str(), 1, "A firma 005 não existe."},
+          Recusa{("--firma 999 --ano nan" + para).c_str(), 2, "--ano inválido"},
+          Recusa{("--firma 999 --ano 1899" + para).c_str(), 2, "--ano inválido"},
+          Recusa{("--firma 999 --ano 2012 --ano 2013" + para).c_str(), 2, "mais de uma vez"},
+          Recusa{("--firma 999" + para).c_str(), 2, "falta --ano"},
+          Recusa{("--ano 2012" + para).c_str(), 2, "falta --firma"},
+          Recusa{("--firma x --ano 2012" + para).c_str(), 2, "--firma inválida"},
+          Recusa{"--firma 999 --ano 2012", 2, "falta --destino"},
+          Recusa{("--firma 999 --ano 2012 --destino '" + (destino / "nada").string() + "'").c_str(),
+                 2, "A pasta de destino não existe"},
+          Recusa{("--firma 999 --ano 2012 --pdf x.pdf" + para).c_str(), 2, "opção desconhecida"},
+      });
   const Resultado r = Correr(pasta + "exportar-quadros-pessoal --firma 999 --ano 2012" + para);
   EXPECT_EQ(r.saida, 0) << r.err;
   const fs::path ficheiro = destino / "5417123456_2012.txt";

@@ -14,6 +14,7 @@
 
 #include "payroll/Processamento.h"
 #include "payroll/ui/DialogosDeTeste.h"
+#include "reports/Mapas.h"
 #include "shell/ui/ProgramaAberto.h"
 #include "statutory/QuadrosPessoal.h"
 #include "statutory/ui/TFormMapaQuadrosPessoal.h"
