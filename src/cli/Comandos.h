@@ -86,4 +86,7 @@ int EmitirMapa(const LinhaDeComando& linha);
 int ProcessarEspecial(const LinhaDeComando& linha);
 int Verificar(const LinhaDeComando& linha);
 int TabelaIRT(const LinhaDeComando& linha);
+int Copia(const LinhaDeComando& linha);
+int Repor(const LinhaDeComando& linha);
+int Manutencao(const LinhaDeComando& linha);
 int EmitirQuadrosPessoal(const LinhaDeComando& linha);

@@ -23,6 +23,10 @@ constexpr const char* Utilizacao =
     "\n"
     "Comandos:\n"
     "  --versao             mostra o nome, a versão e o build do programa\n"
+    "  copia --conjunto firma|comuns|global [--firma NNN] [--destino PASTA]\n"
+    "                       cópia de segurança dos ficheiros de dados num arquivo zip\n"
+    "                       (por omissão na pasta Backups do programa); escreve o caminho\n"
+    "                       do arquivo\n"
     "  inicializar          cria o ficheiro de definições e as bases de dados iniciais\n"
     "  processar --firma NNN --data AAAA-MM-DD [--dias-vencimento D]\n"
     "            [--dias-alimentacao D] [--desde N] [--ate N] [--substituir]\n"
@@ -36,6 +40,10 @@ constexpr const char* Utilizacao =
     "          [--vias N] [--formato A4|A5] [--primeiro-recibo N]\n"
     "                       escreve em PDF os recibos dos funcionários processados na data\n"
     "                       (por omissão: 2 vias, A4, recibos a partir de AAMM0001)\n"
+    "  manutencao [--reparar] [--comprimir] [--firma NNN]\n"
+    "                       repara e/ou comprime o ficheiro comum e, com --firma, o da\n"
+    "                       firma; um ficheiro danificado é reconstruído com o que se lê\n"
+    "                       e o original fica ao lado\n"
     "  mapa NOME --firma NNN --pdf FICHEIRO [--csv FICHEIRO]\n"
     "       [--desde-data AAAA-MM-DD --ate-data AAAA-MM-DD | --data AAAA-MM-DD]\n"
     "       [--desde N --ate N] [--tipo N] [--estabelecimento C] [--centro-custo C]\n"
@@ -45,6 +53,9 @@ constexpr const char* Utilizacao =
     "                       uma folha de cálculo); por omissão, as escolhas do diálogo no\n"
     "                       mês do processamento da firma\n"
     "  mapa --lista         mostra os nomes dos mapas\n"
+    "  repor --conjunto firma|comuns|global [--firma NNN] [--origem PASTA]\n"
+    "                       repõe os ficheiros de dados de uma cópia de segurança; os\n"
+    "                       ficheiros substituídos ficam em Backups/Substituidos\n"
     "  tabela-irt --listar  mostra as tabelas de escalões do IRT do modelo comum (nome,\n"
     "                       ano e fonte)\n"
     "  tabela-irt --instalar NOME\n"
@@ -77,7 +88,9 @@ const std::map<std::string, Comando>& Comandos() {
         },
         {},
         {}}},
+      {"copia", {Copia, {"conjunto", "firma", "destino"}, {}}},
       {"inicializar", {Inicializar, {}, {}}},
+      {"manutencao", {Manutencao, {"firma"}, {"reparar", "comprimir"}}},
       {"mapa",
        {EmitirMapa,
         {"firma", "pdf", "csv", "data", "desde-data", "ate-data", "desde", "ate", "tipo",
@@ -95,6 +108,7 @@ const std::map<std::string, Comando>& Comandos() {
        {EmitirRecibos,
         {"firma", "data", "pdf", "desde", "ate", "vias", "formato", "primeiro-recibo"},
         {}}},
+      {"repor", {Repor, {"conjunto", "firma", "origem"}, {}}},
       {"tabela-irt", {TabelaIRT, {"instalar"}, {"listar"}}},
       {"exportar-quadros-pessoal", {EmitirQuadrosPessoal, {"firma", "ano", "destino"}, {}}},
       {"verificar", {Verificar, {"firma"}, {}}},

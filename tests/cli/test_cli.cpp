@@ -513,6 +513,78 @@ TEST_F(CliInstaladoTest, TabelaIrtListaEInstala) {
             std::string::npos);
 }
 
+// copia writes the archive and prints its path; repor puts the files back and says where the
+// replaced ones were kept; what either refuses changes nothing.
+TEST_F(CliInstaladoTest, CopiaERepoeOsFicheirosDeDados) {
+  const fs::path firma = programa / "UserQvl/Firma999.abs";
+  const std::string original = LerBytes(firma);
+  Resultado r = Correr(pasta + "copia --conjunto firma --firma 999");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out, (programa / "Backups/QVL_Firma999.zip").string() + "\n");
+
+  EscreverBytes(firma, "estragado");
+  r = Correr(pasta + "repor --conjunto firma --firma 999");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(LerBytes(firma), original);
+  EXPECT_NE(r.out.find("Reposto: " + firma.string()), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Os ficheiros substituídos ficaram em " +
+                       (programa / "Backups/Substituidos/").string()),
+            std::string::npos)
+      << r.out;
+
+  struct Caso {
+    const char* argumentos;
+    int saida;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"copia", 2, "indique --conjunto firma, comuns ou global"},
+           Caso{"copia --conjunto nan", 2, "--conjunto deve ser firma, comuns ou global"},
+           Caso{"copia --conjunto firma", 2, "o conjunto firma pede --firma"},
+           Caso{"copia --conjunto firma --firma 1000", 2, "o conjunto firma pede --firma"},
+           Caso{"copia --conjunto global --firma 999", 2, "--firma só se usa com"},
+           Caso{"copia --conjunto firma --firma 5", 1, "Firma005.abs não existe"},
+           Caso{"repor --conjunto comuns --origem /nao/existe", 1,
+                "/nao/existe/QVL_DbFirmas.zip não foi encontrado"},
+           Caso{"repor --conjunto global", 1, "QVL_Completo.zip não foi encontrado"},
+       }) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, caso.saida) << caso.argumentos << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+  }
+  EXPECT_EQ(LerBytes(firma), original);
+}
+
+// manutencao checks and compacts the common file and the firm's; bad values change nothing.
+TEST_F(CliInstaladoTest, ManutencaoReparaEComprime) {
+  Resultado r = Correr(pasta + "manutencao --reparar --comprimir --firma 999");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_NE(r.out.find("UserQvl/DbFirmas.abs: sem problemas\nUserQvl/Firma999.abs: sem "
+                       "problemas\nUserQvl/DbFirmas.abs: comprimido de "),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("UserQvl/Firma999.abs: comprimido de "), std::string::npos) << r.out;
+
+  const std::string firma = LerBytes(programa / "UserQvl/Firma999.abs");
+  struct Caso {
+    const char* argumentos;
+    int saida;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"manutencao", 2, "indique --reparar, --comprimir ou ambos"},
+           Caso{"manutencao --comprimir --firma nan", 2, "número de firma inválido: nan"},
+           Caso{"manutencao --comprimir --firma 5", 1, "UserQvl/Firma005.abs não existe"},
+       }) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, caso.saida) << caso.argumentos << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+  }
+  EXPECT_EQ(LerBytes(programa / "UserQvl/Firma999.abs"), firma);
+}
+
 // inicializar killed part-way leaves its temporary copy; the next command removes it.
 TEST_F(CliInstaladoTest, CopiaInterrompidaApagadaAoAbrirAPasta) {
   const fs::path temporario = programa / "UserQvl/Firma999.abs.temporario-Xy12Ab";

@@ -31,7 +31,10 @@
 #include "shell/ui/PainelLateral.h"
 #include "shell/ui/TFormACalcular.h"
 #include "shell/ui/TFormApagarRegisto.h"
+#include "shell/ui/TFormConfigurar.h"
+#include "shell/ui/TFormIndexar.h"
 #include "shell/ui/TFormTabUsers.h"
+#include "shell/ui/TfmBackupsTBX.h"
 #include "storage/TDM.h"
 
 namespace {
@@ -117,6 +120,12 @@ void TForm1::CriarDialogos() {
   RegistarProcessamentoManual(*this, [this] { MostrarDialogo("TFormRecibos"); });
   FormTabAbonos = std::make_unique<TFormTabAbonos>(*this);
   FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
+  auto* copias = new TfmBackupsTBX(*this);
+  RegistarDialogo("TfmBackupsTBX", [copias] { return copias->Mostrar(); });
+  auto* manutencao = new TFormIndexar(*this);
+  RegistarDialogo("TFormIndexar", [manutencao] { return manutencao->Mostrar(); });
+  auto* configurar = new TFormConfigurar(*this);
+  RegistarDialogo("TFormConfigurar", [configurar] { return configurar->Mostrar(); });
 }
 
 void TForm1::AplicarLegendasAngola() {
