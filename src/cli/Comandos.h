@@ -93,3 +93,4 @@ int ExportarSegurancaSocial(const LinhaDeComando& linha);
 int ComandoRecalcularAcumulados(const LinhaDeComando& linha);
 int ComandoLimparAcumulados(const LinhaDeComando& linha);
 int ComandoDeclaracaoAnual(const LinhaDeComando& linha);
+int EmitirQuadrosPessoal(const LinhaDeComando& linha);

@@ -66,6 +66,9 @@ constexpr const char* Utilizacao =
     "  tabela-irt --instalar NOME\n"
     "                       substitui os escalões do IRT (IRT_AO) da base de dados comum\n"
     "                       pelos da tabela NOME do modelo (por exemplo \"IRT 2026\")\n"
+    "  exportar-quadros-pessoal --firma NNN --ano AAAA --destino PASTA\n"
+    "                       escreve na PASTA o ficheiro dos Quadros de Pessoal do ano\n"
+    "                       (Outubro, todos os estabelecimentos): NIF_AAAA.txt\n"
     "  verificar [--firma NNN]\n"
     "                       verifica a integridade do ficheiro da firma NNN (sem --firma,\n"
     "                       o ficheiro comum DbFirmas.abs); escreve \"ok\" ou o que está mal\n"
@@ -123,6 +126,7 @@ const std::map<std::string, Comando>& Comandos() {
         {}}},
       {"repor", {Repor, {"conjunto", "firma", "origem"}, {}}},
       {"tabela-irt", {TabelaIRT, {"instalar"}, {"listar"}}},
+      {"exportar-quadros-pessoal", {EmitirQuadrosPessoal, {"firma", "ano", "destino"}, {}}},
       {"verificar", {Verificar, {"firma"}, {}}},
       {"recalcular-acumulados",
        {ComandoRecalcularAcumulados, {"firma", "ano", "desde", "ate"}, {}}},

@@ -312,6 +312,19 @@ class CliInstaladoTest : public ::testing::Test {
       EXPECT_NE(entrada.path().extension(), ".pdf") << entrada.path();
   }
 
+  // A refused export into a folder of its own: its exit code and message, nothing on stdout,
+  // and the folder left empty.
+  void VerRecusas(const std::string& comando, const fs::path& destino,
+                  std::initializer_list<Recusa> recusas) {
+    for (const Recusa& caso : recusas) {
+      const Resultado r = Correr(pasta + comando + " " + caso.opcoes);
+      EXPECT_EQ(r.saida, caso.saida) << caso.opcoes << "\n" << r.err;
+      EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.opcoes << "\n" << r.err;
+      EXPECT_EQ(r.out, "") << caso.opcoes;
+    }
+    EXPECT_TRUE(fs::is_empty(destino));
+  }
+
   ProgramaDeTeste programa;
   const std::string pasta = "--pasta '" + programa.caminho().string() + "' ";
 };
@@ -855,4 +868,36 @@ TEST_F(CliInstaladoTest, AcumuladosAnuaisEDeclaracaoAnual) {
   Instrucao contar = base.preparar("SELECT COUNT(*) FROM rend");
   ASSERT_TRUE(contar.passo());
   EXPECT_EQ(contar.coluna(0).comoInteiro(), 8) << "11 recalculated, 3 cleared, nothing else";
+TEST_F(CliInstaladoTest, QuadrosDePessoalNaPastaIndicada) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-10-31").saida, 0);
+  PastaTemporaria destino;
+  const std::string para = " --destino '" + destino.caminho().string() + "'";
+  VerRecusas(
+      "exportar-quadros-pessoal", destino.caminho(),
+      {
+          Recusa{("--firma 999 --ano 2011" + para).c_str(), 1, "Não há processamentos em Outubro"},
+          Recusa{("--firma 5 --ano 2012" + para).c_str(), 1, "A firma 005 não existe."},
+          Recusa{("--firma 999 --ano nan" + para).c_str(), 2, "--ano inválido"},
+          Recusa{("--firma 999 --ano 1899" + para).c_str(), 2, "--ano inválido"},
+          Recusa{("--firma 999 --ano 2012 --ano 2013" + para).c_str(), 2, "mais de uma vez"},
+          Recusa{("--firma 999" + para).c_str(), 2, "falta --ano"},
+          Recusa{("--ano 2012" + para).c_str(), 2, "falta --firma"},
+          Recusa{("--firma x --ano 2012" + para).c_str(), 2, "--firma inválida"},
+          Recusa{"--firma 999 --ano 2012", 2, "falta --destino"},
+          Recusa{("--firma 999 --ano 2012 --destino '" + (destino / "nada").string() + "'").c_str(),
+                 2, "A pasta de destino não existe"},
+          Recusa{("--firma 999 --ano 2012 --pdf x.pdf" + para).c_str(), 2, "opção desconhecida"},
+      });
+  const Resultado r = Correr(pasta + "exportar-quadros-pessoal --firma 999 --ano 2012" + para);
+  EXPECT_EQ(r.saida, 0) << r.err;
+  const fs::path ficheiro = destino / "5417123456_2012.txt";
+  EXPECT_EQ(r.out, ficheiro.string() + "\n");
+  const std::string bytes = LerBytes(ficheiro);
+  // The eleven active employees processed in October, each on a record 40.
+  std::size_t registos40 = 0;
+  for (std::size_t i = 0; (i = bytes.find("\r\n40", i)) != std::string::npos; i += 2)
+    ++registos40;
+  EXPECT_TRUE(bytes.starts_with("00"));
+  EXPECT_EQ(registos40, 11u);
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(destino.caminho()), {}).size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "reports/ui/TFormRecibos.h"
 #include "shell/ui/TForm1.h"
 #include "statutory/ui/TFormMapaSegSocial.h"
+#include "statutory/ui/TFormMapaQuadrosPessoal.h"
 
 void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
   auto* estilos = new EstilosMapas(principal.Id, mapas, &principal);
@@ -31,4 +32,6 @@ void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
   }
   auto* segSocial = new TFormMapaSegSocial(principal, *impressao, *estilos);
   principal.RegistarDialogo("TFormMapaSegSocial", [segSocial] { return segSocial->Mostrar(); });
+  auto* quadros = new TFormMapaQuadrosPessoal(principal, *impressao, *estilos);
+  principal.RegistarDialogo("TFormMapaQuadrosPessoal", [quadros] { return quadros->Mostrar(); });
 }
