@@ -9,6 +9,7 @@
 #include "reports/ui/ImpressaoMapa.h"
 #include "reports/ui/TFormRecibos.h"
 #include "shell/ui/TForm1.h"
+#include "statutory/ui/DialogosDeclaracaoAnual.h"
 
 void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
   auto* estilos = new EstilosMapas(principal.Id, mapas, &principal);
@@ -28,4 +29,5 @@ void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
     auto* dialogo = new DialogoMapaMensal(principal, *impressao, *estilos, info);
     principal.RegistarDialogo(info.formulario, [dialogo] { return dialogo->Mostrar(); });
   }
+  RegistarDialogosDeclaracaoAnual(principal, *impressao, *estilos);
 }
