@@ -7,7 +7,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <span>
@@ -145,7 +144,7 @@ TFormDecAnualEdit::TFormDecAnualEdit(QWidget* dono, TDM& dm, Tabela& funcionario
   // The dataset's cursor follows the row the user picks.
   connect(grelha_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& actual) {
-            if (actual.isValid()) modelo_->linhas().irPara(actual.row());
+            if (!aSincronizar_ && actual.isValid()) modelo_->linhas().irPara(actual.row());
           });
   connect(grelha_, &QTableView::doubleClicked, this,
           [this] { Manutencao(TFormDecAnualManutencao::Ver); });
@@ -237,11 +236,10 @@ void TFormDecAnualEdit::Recarregar() {
   const int linha = modelo_->linhas().posicaoCorrente();
   if (linha >= 0) {
     const QModelIndex indice = grelha_->model()->index(linha, 0);
-    const QSignalBlocker bloqueio(grelha_->selectionModel());
+    aSincronizar_ = true;
     grelha_->setCurrentIndex(indice);
-    grelha_->selectionModel()->select(
-        indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     grelha_->scrollTo(indice);
+    aSincronizar_ = false;
   }
   // The sums of the rows shown, read without moving the cursor.
   double retida = 0, sujeita = 0;

@@ -63,4 +63,5 @@ class TFormDecAnualEdit final : public QDialog {
   RodapeDeSomas* rodape_;
   Navegador* navegador_;
   TFormDecAnualManutencao* manutencao_ = nullptr;
+  bool aSincronizar_ = false;  // the grid follows the dataset, not the other way round
 };

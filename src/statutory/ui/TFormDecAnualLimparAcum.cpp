@@ -1,5 +1,8 @@
 #include "statutory/ui/TFormDecAnualLimparAcum.h"
 
+#include <exception>
+#include <string>
+
 #include "shell/Interacao.h"
 #include "shell/ui/TForm1.h"
 #include "statutory/AcumuladosAnuais.h"
@@ -14,8 +17,17 @@ void TFormDecAnualLimparAcum::FormShow() {
 }
 
 bool TFormDecAnualLimparAcum::Executar(const IntervaloAcumulados& intervalo) {
-  LimparAcumulados(principal_.DM, intervalo);
+  std::string falha;
+  try {
+    LimparAcumulados(principal_.DM, intervalo);
+  } catch (const std::exception& erro) {
+    falha = erro.what();
+  }
   Refrescar();
+  if (!falha.empty()) {
+    MostrarMensagem(falha, mtErro, mbOK);
+    return false;
+  }
   MostrarMensagem(MensagemAnulados(intervalo.ano), mtAviso, mbOK, "Informação");
   return true;
 }

@@ -250,6 +250,11 @@ std::optional<PedidoDeclaracaoAnual> TFormMapaDecAnualColectiva::LerPedido() {
 void TFormMapaDecAnualColectiva::RzBitBtnGravarClick() {
   const std::optional<PedidoDeclaracaoAnual> pedido = LerPedido();
   if (!pedido) return;
+  if (const std::string recusa = RecusaDaPasta(pedido->pasta); !recusa.empty()) {
+    MostrarMensagem(recusa, mtAviso, mbOK, Legenda);
+    pasta_->setFocus();
+    return;
+  }
   const std::string& firma = principal_.Estado.FirmaCorrente;
   ficheiro_->setText(QString::fromStdString(NomeFicheiroDeclaracaoAnual(firma, pedido->ano)));
   gravar_->setEnabled(false);
@@ -266,7 +271,9 @@ void TFormMapaDecAnualColectiva::RzBitBtnGravarClick() {
   if (resultado.erro.empty()) {
     MostrarMensagem(std::string(ExportacaoTerminada), mtInformacao, mbOK, Legenda);
   } else {
-    MostrarMensagem(std::string(ErroNaExportacao) + "\n\n" + resultado.erro, mtErro, mbOK, Legenda);
+    // A failed export leaves no file under the name (an older one is as it was): the message
+    // says why instead of warning against a half-written file.
+    MostrarMensagem("ERRO NA EXPORTAÇÃO\n\n" + resultado.erro, mtErro, mbOK, Legenda);
   }
 }
 

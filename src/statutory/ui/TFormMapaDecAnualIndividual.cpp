@@ -57,13 +57,16 @@ void TFormMapaDecAnualIndividual::RzBitBtnImprimirClick() {
   pedido.dataDeclaracao = data_->data();
   pedido.desde = InteiroDe(*desde_);
   pedido.ate = InteiroDe(*ate_);
-  if (const std::string recusa = RecusaDaDeclaracaoAnual(pedido); !recusa.empty()) {
+  const std::string localidade = localidade_->text().toStdString();
+  std::string recusa = RecusaDaDeclaracaoAnual(pedido);
+  if (recusa.empty()) recusa = RecusaDaLocalidade(localidade);
+  if (!recusa.empty()) {
     MostrarMensagem(recusa, mtAviso, mbOK, windowTitle().toStdString());
     return;
   }
   DescricaoMapa mapa;
   try {
-    mapa = DescreverDeclaracaoIndividual(mapas(), pedido, localidade_->text().toStdString());
+    mapa = DescreverDeclaracaoIndividual(mapas(), pedido, localidade);
   } catch (const std::exception& erro) {
     MostrarMensagem(erro.what(), mtErro, mbOK);
     return;

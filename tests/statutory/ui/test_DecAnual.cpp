@@ -348,7 +348,7 @@ class TestDecAnual : public QObject {
         QCOMPARE(Texto(dialogo, "AnoRefEdit"), QStringLiteral("2012"));
         QCOMPARE(Texto(dialogo, "FuncIEdit"), QStringLiteral("0"));
         QCOMPARE(Texto(dialogo, "FuncFEdit"), QStringLiteral("9999"));
-        QCOMPARE(QApplication::focusWidget(), Em(dialogo, "RzBitBtnCancelar"));
+        QCOMPARE(dialogo->focusWidget(), Em(dialogo, "RzBitBtnCancelar"));
         QCOMPARE(std::count(programa.interacao.sons.begin(), programa.interacao.sons.end(),
                             Som::Erro) > 0,
                  d.sinalErro);
