@@ -24,6 +24,7 @@
 
 #include "payroll/Processamento.h"
 #include "payroll/ui/DialogosDeTeste.h"
+#include "reports/ui/TFormPreVisualizacao.h"
 #include "shell/Definicoes.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Grelha.h"
@@ -101,6 +102,14 @@ QTableView* Grelha_(QWidget* editor) {
 
 QString Celula(QWidget* editor, int linha, int coluna) {
   return Grelha_(editor)->model()->index(linha, coluna).data().toString();
+}
+
+// What the program told the user, for a failure's report.
+std::string Mensagens(ProgramaAberto& programa) {
+  std::string todas;
+  for (const InteracaoGravada::Mensagem& mensagem : programa.interacao.mensagens)
+    todas += mensagem.titulo + ": " + mensagem.texto + "\n";
+  return todas;
 }
 
 QString Soma(QWidget* editor, const char* qual) {
@@ -519,6 +528,38 @@ class TestDecAnual : public QObject {
       QVERIFY(dialogo->isVisible());
       Clicar(dialogo, "RzBitBtnCancelar");
     }));
+  }
+
+  void imprimirAbreAPreVisualizacaoEDesfazAsLigacoes() {
+    ProgramaAberto programa;
+    Preparar(programa);
+    const struct {
+      const char* botao;
+      const char* sair;
+      std::function<void(QWidget*)> escolher;
+    } casos[] = {
+        // Both parts unticked: the template still prints its detail pages.
+        {"RzBitBtnColectiva", "RzBitBtnSair",
+         [](QWidget* dialogo) {
+           Em<QTabWidget>(dialogo, "PageControl")->setCurrentIndex(1);
+           Em<QCheckBox>(dialogo, "RostoCheck")->setChecked(false);
+           Em<QCheckBox>(dialogo, "InterCheck")->setChecked(false);
+         }},
+        {"RzBitBtnIndividual", "RzBitBtnCancelar", [](QWidget*) {}},
+    };
+    for (const auto& caso : casos) {
+      QVERIFY(PeloBotao(&programa.janela(), caso.botao, [&](QWidget* dialogo) {
+        caso.escolher(dialogo);
+        QVERIFY2(PeloBotao(
+                     dialogo, "RzBitBtnImprimir",
+                     [](QWidget* janela) { QVERIFY(qobject_cast<TFormPreVisualizacao*>(janela)); }),
+                 Mensagens(programa).c_str());
+        QVERIFY(Em(dialogo, "RzBitBtnImprimir")->isEnabled());
+        Clicar(dialogo, caso.sair);
+      }));
+      QCOMPARE(programa.dm().TableFuncionarios.mestre(), nullptr);
+      QCOMPARE(programa.dm().TableFuncionarios.contar(), 12);
+    }
   }
 };
 
