@@ -86,3 +86,8 @@ int EmitirMapa(const LinhaDeComando& linha);
 int ProcessarEspecial(const LinhaDeComando& linha);
 int Verificar(const LinhaDeComando& linha);
 int TabelaIRT(const LinhaDeComando& linha);
+int Copia(const LinhaDeComando& linha);
+int Repor(const LinhaDeComando& linha);
+int ComandoRecalcularAcumulados(const LinhaDeComando& linha);
+int ComandoLimparAcumulados(const LinhaDeComando& linha);
+int ComandoDeclaracaoAnual(const LinhaDeComando& linha);

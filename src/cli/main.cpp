@@ -23,6 +23,10 @@ constexpr const char* Utilizacao =
     "\n"
     "Comandos:\n"
     "  --versao             mostra o nome, a versão e o build do programa\n"
+    "  copia --conjunto firma|comuns|global [--firma NNN] [--destino PASTA]\n"
+    "                       cópia de segurança dos ficheiros de dados num arquivo zip\n"
+    "                       (por omissão na pasta Backups do programa); escreve o caminho\n"
+    "                       do arquivo\n"
     "  inicializar          cria o ficheiro de definições e as bases de dados iniciais\n"
     "  processar --firma NNN --data AAAA-MM-DD [--dias-vencimento D]\n"
     "            [--dias-alimentacao D] [--desde N] [--ate N] [--substituir]\n"
@@ -45,6 +49,9 @@ constexpr const char* Utilizacao =
     "                       uma folha de cálculo); por omissão, as escolhas do diálogo no\n"
     "                       mês do processamento da firma\n"
     "  mapa --lista         mostra os nomes dos mapas\n"
+    "  repor --conjunto firma|comuns|global [--firma NNN] [--origem PASTA]\n"
+    "                       repõe os ficheiros de dados de uma cópia de segurança; os\n"
+    "                       ficheiros substituídos ficam em Backups/Substituidos\n"
     "  tabela-irt --listar  mostra as tabelas de escalões do IRT do modelo comum (nome,\n"
     "                       ano e fonte)\n"
     "  tabela-irt --instalar NOME\n"
@@ -53,6 +60,15 @@ constexpr const char* Utilizacao =
     "  verificar [--firma NNN]\n"
     "                       verifica a integridade do ficheiro da firma NNN (sem --firma,\n"
     "                       o ficheiro comum DbFirmas.abs); escreve \"ok\" ou o que está mal\n"
+    "  recalcular-acumulados --firma NNN --ano AAAA [--desde N --ate N]\n"
+    "                       recalcula os acumulados anuais (rendimentos) do ano a partir\n"
+    "                       dos processamentos (por omissão, funcionários 0 a 9999)\n"
+    "  limpar-acumulados --firma NNN --ano AAAA [--desde N --ate N]\n"
+    "                       apaga os acumulados anuais do ano dos funcionários indicados\n"
+    "  exportar-declaracao-anual --firma NNN --ano AAAA --data-declaracao AAAA-MM-DD\n"
+    "            --destino PASTA [--desde N --ate N]\n"
+    "                       escreve na pasta o ficheiro da declaração anual de rendimentos\n"
+    "                       (DARC_NNN_AAAA.asc) a partir dos acumulados do ano\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA        pasta do programa (a que contém System); por omissão, a pasta\n"
@@ -74,6 +90,7 @@ const std::map<std::string, Comando>& Comandos() {
         },
         {},
         {}}},
+      {"copia", {Copia, {"conjunto", "firma", "destino"}, {}}},
       {"inicializar", {Inicializar, {}, {}}},
       {"mapa",
        {EmitirMapa,
@@ -92,8 +109,16 @@ const std::map<std::string, Comando>& Comandos() {
        {EmitirRecibos,
         {"firma", "data", "pdf", "desde", "ate", "vias", "formato", "primeiro-recibo"},
         {}}},
+      {"repor", {Repor, {"conjunto", "firma", "origem"}, {}}},
       {"tabela-irt", {TabelaIRT, {"instalar"}, {"listar"}}},
       {"verificar", {Verificar, {"firma"}, {}}},
+      {"recalcular-acumulados",
+       {ComandoRecalcularAcumulados, {"firma", "ano", "desde", "ate"}, {}}},
+      {"limpar-acumulados", {ComandoLimparAcumulados, {"firma", "ano", "desde", "ate"}, {}}},
+      {"exportar-declaracao-anual",
+       {ComandoDeclaracaoAnual,
+        {"firma", "ano", "data-declaracao", "destino", "desde", "ate"},
+        {}}},
   };
   return comandos;
 }

@@ -23,12 +23,10 @@ bool Arquivar(const fs::path& pastaPrograma, const std::string& codigo, const fs
   const std::string nome = ficheiro.filename().string();
   const std::string texto = "A arquivar o ficheiro:\n" + nome;
   std::string erro;
-  const bool arquivado = CriarZip(
-      zip, {{nome, ficheiro}},
-      [&](double fraccao) {
-        if (progresso) progresso(static_cast<int>(std::lround(fraccao * 100)) + 10, texto);
-      },
-      erro);
+  const OpcoesZip opcoes{.progresso = [&](double fraccao) {
+    if (progresso) progresso(static_cast<int>(std::lround(fraccao * 100)) + 10, texto);
+  }};
+  const bool arquivado = CriarZip(zip, {{nome, ficheiro}}, opcoes, erro);
   if (!arquivado) {
     MostrarMensagem(erro + "\r\n\r\nA firma não foi apagada.", mtErro, mbOK, TituloDoErro(codigo));
   }

@@ -29,7 +29,7 @@ const std::map<int, Accao>& DialogosDasOpcoes() {
       {350, Accao::DoDialogo("TFormRecibos")},
       {360, Accao::DoDialogo("TFormMapaFuncionarios")},
       {380, Accao::DoDialogo("TFormProcEspecial", " ", 20)},
-      {510, Accao::DoDialogo("TFormBackups", "Seguranças")},
+      {510, Accao::DoDialogo("TfmBackupsTBX", "Seguranças")},
       {520, Accao::DoDialogo("TFormIndexar", "Manutenção")},
       {530, Accao::DoDialogo("TFormConfigurar", "Configuração")},
   };

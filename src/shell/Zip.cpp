@@ -74,7 +74,7 @@ bool ZipConfere(const fs::path& zip, const std::vector<EntradaZip>& entradas, st
 }
 
 bool CriarZip(const fs::path& destino, const std::vector<EntradaZip>& entradas,
-              const ProgressoZip& progresso, std::string& erro) {
+              const OpcoesZip& opcoes, std::string& erro) {
   fs::path temporario = destino;
   temporario += ".tmp";
   std::error_code falha;
@@ -95,11 +95,12 @@ bool CriarZip(const fs::path& destino, const std::vector<EntradaZip>& entradas,
       erro = FalhaNoZip(destino, entrada.ficheiro.string() + ": " + zip_strerror(arquivo.get()));
       return false;
     }
-    zip_set_file_compression(arquivo.get(), static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 1);
+    zip_set_file_compression(arquivo.get(), static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE,
+                             static_cast<zip_uint32_t>(opcoes.nivel));
   }
-  if (progresso) {
+  if (opcoes.progresso) {
     zip_register_progress_callback_with_state(arquivo.get(), 0.01, ChamarProgresso, nullptr,
-                                              const_cast<ProgressoZip*>(&progresso));
+                                              const_cast<ProgressoZip*>(&opcoes.progresso));
   }
   // zip_close writes the archive and frees it; on failure the archive stays ours to discard.
   if (zip_close(arquivo.get()) != 0) {
@@ -109,7 +110,8 @@ bool CriarZip(const fs::path& destino, const std::vector<EntradaZip>& entradas,
   }
   arquivo.release();
 
-  if (!ZipConfere(temporario, entradas, erro)) {
+  if (!ZipConfere(temporario, entradas, erro) ||
+      (opcoes.conferir && !opcoes.conferir(temporario, erro))) {
     fs::remove(temporario, falha);
     return false;
   }

@@ -7,6 +7,7 @@
 #include "reports/Mapas.h"
 #include "storage/BaseDados.h"
 #include "storage/TDM.h"
+#include "storage/Tabela.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ std::vector<Acumulado> LerAcumulados(BaseDados& firma) {
                  std::string(NadaGravado));
 }
 
+// The data module's view of rend shows what was written.
+void MostrarNovasLinhas(TDM& dm) {
+  if (dm.TableRendimentos.aberta()) dm.TableRendimentos.refrescar();
+}
+
 // Drops the frame's memory tables on the way out, whatever happens.
 struct FecharNoFim {
   Mapas& mapas;
@@ -141,22 +147,20 @@ int RecalcularAcumulados(Mapas& mapas, const IntervaloAcumulados& intervalo) {
     if (procurar.erro()) FalhaNaGravacao(procurar.erro());
     const std::vector<Valor> montantes = {Valor(a.vsuj), Valor(a.vret), Valor(a.descontos),
                                           Valor(a.sindicato), Valor(a.taxa2011)};
-    bool feito = false;
     if (existe) {
       const Valor linha = procurar.coluna(0);
       procurar.reiniciar();
       actualizar.ligar(montantes).ligar(6, linha);
-      feito = actualizar.executar();
-      if (!feito) FalhaNaGravacao(actualizar.erro());
+      if (!actualizar.executar()) FalhaNaGravacao(actualizar.erro());
     } else {
       acrescentar.ligar({Valor(a.funcionario), Valor(intervalo.ano), Valor(a.rendimento)})
           .ligar(montantes, 4);
-      feito = acrescentar.executar();
-      if (!feito) FalhaNaGravacao(acrescentar.erro());
+      if (!acrescentar.executar()) FalhaNaGravacao(acrescentar.erro());
     }
     ++escritas;
   }
   if (ErroBD erro = transaccao.confirmar()) FalhaNaGravacao(erro);
+  MostrarNovasLinhas(mapas.DM);
   return escritas;
 }
 
@@ -176,6 +180,7 @@ int LimparAcumulados(TDM& dm, const IntervaloAcumulados& intervalo) {
   if (!apagar.executar()) throw falha(apagar.erro());
   const int apagadas = firma.linhasAlteradas();
   if (ErroBD erro = transaccao.confirmar()) throw falha(erro);
+  MostrarNovasLinhas(dm);
   return apagadas;
 }
 

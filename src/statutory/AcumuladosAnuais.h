@@ -28,13 +28,15 @@ std::string RecusaDoIntervaloAcumulados(const IntervaloAcumulados& intervalo);
 // rend row found in key order (C_FUNC, ANO, C_REND) for each of its rows, or appends one: VSUJ,
 // VRET, Descontos, Sindicato and TaxaRet2011 are set; REPO, ALTE, TaxasLiber, CompensaIRS and
 // TaxaSuj2011 of an existing row are never touched; rows the script does not return stay as
-// they are. Ends with the frame's FecharMapa. Returns the number of rows written (updated and
+// they are. Ends with the frame's FecharMapa; the data module's rend table, when open, is
+// refreshed. Returns the number of rows written (updated and
 // appended). Throws ErroMapa on a script error, a refused interval or a failed write; then
 // nothing was written.
 int RecalcularAcumulados(Mapas& mapas, const IntervaloAcumulados& intervalo);
 
-// Deletes, in one transaction, the year's rows of the employees in the range; the number
-// deleted. Throws ErroMapa on a refused interval or a failed delete (then nothing was deleted).
+// Deletes, in one transaction, the year's rows of the employees in the range (the data module's
+// rend table, when open, is refreshed); the number deleted. Throws ErroMapa on a refused interval
+// or a failed delete (then nothing was deleted).
 int LimparAcumulados(TDM& dm, const IntervaloAcumulados& intervalo);
 
 // "Os acumulados do ano 2012 foram recalculados." / "Os acumulados do ano 2012 foram anulados."

@@ -500,6 +500,49 @@ TEST_F(CliInstaladoTest, TabelaIrtListaEInstala) {
             std::string::npos);
 }
 
+// copia writes the archive and prints its path; repor puts the files back and says where the
+// replaced ones were kept; what either refuses changes nothing.
+TEST_F(CliInstaladoTest, CopiaERepoeOsFicheirosDeDados) {
+  const fs::path firma = programa / "UserQvl/Firma999.abs";
+  const std::string original = LerBytes(firma);
+  Resultado r = Correr(pasta + "copia --conjunto firma --firma 999");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out, (programa / "Backups/QVL_Firma999.zip").string() + "\n");
+
+  EscreverBytes(firma, "estragado");
+  r = Correr(pasta + "repor --conjunto firma --firma 999");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(LerBytes(firma), original);
+  EXPECT_NE(r.out.find("Reposto: " + firma.string()), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Os ficheiros substituídos ficaram em " +
+                       (programa / "Backups/Substituidos/").string()),
+            std::string::npos)
+      << r.out;
+
+  struct Caso {
+    const char* argumentos;
+    int saida;
+    const char* mensagem;
+  };
+  for (const Caso& caso : {
+           Caso{"copia", 2, "indique --conjunto firma, comuns ou global"},
+           Caso{"copia --conjunto nan", 2, "--conjunto deve ser firma, comuns ou global"},
+           Caso{"copia --conjunto firma", 2, "o conjunto firma pede --firma"},
+           Caso{"copia --conjunto firma --firma 1000", 2, "o conjunto firma pede --firma"},
+           Caso{"copia --conjunto global --firma 999", 2, "--firma só se usa com"},
+           Caso{"copia --conjunto firma --firma 5", 1, "Firma005.abs não existe"},
+           Caso{"repor --conjunto comuns --origem /nao/existe", 1,
+                "/nao/existe/QVL_DbFirmas.zip não foi encontrado"},
+           Caso{"repor --conjunto global", 1, "QVL_Completo.zip não foi encontrado"},
+       }) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, caso.saida) << caso.argumentos << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+  }
+  EXPECT_EQ(LerBytes(firma), original);
+}
+
 // inicializar killed part-way leaves its temporary copy; the next command removes it.
 TEST_F(CliInstaladoTest, CopiaInterrompidaApagadaAoAbrirAPasta) {
   const fs::path temporario = programa / "UserQvl/Firma999.abs.temporario-Xy12Ab";
@@ -636,4 +679,85 @@ TEST_F(CliInstaladoTest, MapaEmPdfEComAsLinhasParaUmaFolhaDeCalculo) {
       "ELSE 0 END), 2) FROM proc WHERE DATA = 41152");
   ASSERT_TRUE(soma.passo());
   EXPECT_NEAR(liquido, soma.coluna(0).comoReal(), 0.005);
+}
+
+// The annual accumulations and the declaration file from the command line: what each did,
+// and every refused value refused before anything is written.
+TEST_F(CliInstaladoTest, AcumuladosAnuaisEDeclaracaoAnual) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  Resultado r = Correr(pasta + "recalcular-acumulados --firma 999 --ano 2012");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Os acumulados do ano 2012 foram recalculados. (11 linhas gravadas, funcionários 0 a "
+            "9999.)\n");
+  const fs::path destino = programa / "declaracao";
+  fs::create_directory(destino);
+  r = Correr(pasta + "exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao " +
+             "2013-02-15 --destino '" + destino.string() + "'");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out, "Exportação terminada. 20 registos: " +
+                       (destino / "DARC_999_2012.asc").string() + "\n");
+  EXPECT_TRUE(LerBytes(destino / "DARC_999_2012.asc").starts_with("001ASCII1020130215"));
+  r = Correr(pasta + "limpar-acumulados --firma 999 --ano 2012 --desde 5 --ate 7");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Os acumulados do ano 2012 foram anulados. (3 linhas apagadas, funcionários 5 a 7.)\n");
+
+  fs::create_directory(programa / "so-leitura");
+  fs::permissions(programa / "so-leitura", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string exportar =
+      "exportar-declaracao-anual --firma 999 --data-declaracao 2013-02-15 ";
+  const std::string aqui = " --destino '" + destino.string() + "'";
+  struct Caso {
+    std::string argumentos;
+    int saida;
+    const char* mensagem;
+  };
+  std::vector<Caso> casos = {
+      {"recalcular-acumulados --ano 2012", 2, "falta --firma."},
+      {"recalcular-acumulados --firma 999", 2, "falta --ano."},
+      {"recalcular-acumulados --firma 999 --ano nan", 2, "--ano inválido: nan (1900 a 2999)."},
+      {"recalcular-acumulados --firma 999 --ano 3000", 2, "--ano inválido: 3000"},
+      {"recalcular-acumulados --firma 999 --ano 2012 --desde 8 --ate 7", 2,
+       "--desde 8 é maior do que --ate 7."},
+      {"recalcular-acumulados --firma 999 --ano 2012 --ate 10000", 2, "--ate inválido: 10000"},
+      {"recalcular-acumulados --firma 999 --ano 2012 --ano 2013", 2,
+       "a opção --ano foi indicada mais de uma vez."},
+      {"recalcular-acumulados --firma 998 --ano 2012", 1, "A firma 998 não existe."},
+      {"limpar-acumulados --firma 999 --ano 1899", 2, "--ano inválido: 1899"},
+      {"limpar-acumulados --firma 999 --ano 2012 --desde -1", 2, "--desde inválido: -1"},
+      {"limpar-acumulados --firma 998 --ano 2012", 1, "A firma 998 não existe."},
+      {exportar + "--ano 2101" + aqui, 2, "--ano inválido: 2101 (1900 a 2100)."},
+      {exportar + "--ano 2012", 2, "falta --destino."},
+      {"exportar-declaracao-anual --firma 999 --ano 2012" + aqui, 2, "falta --data-declaracao."},
+      {"exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao 2100-01-01" + aqui, 2,
+       "data inválida: 2100-01-01"},
+      {"exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao nan" + aqui, 2,
+       "data inválida: nan"},
+      {exportar + "--ano 2012 --desde 9 --ate 1" + aqui, 2, "--desde 9 é maior do que --ate 1."},
+      {exportar + "--ano 2012 --destino '" + (programa / "nao-existe").string() + "'", 2,
+       "A pasta de destino não existe"},
+      {"exportar-declaracao-anual --firma 998 --ano 2012 --data-declaracao 2013-02-15" + aqui, 1,
+       "A firma 998 não existe."},
+  };
+  // Permissions do not stop the superuser.
+  if (geteuid() != 0) {
+    casos.push_back({exportar + "--ano 2012 --destino '" + (programa / "so-leitura").string() + "'",
+                     2, "Não é possível escrever na pasta de destino"});
+  }
+  const std::string antes = LerBytes(destino / "DARC_999_2012.asc");
+  for (const Caso& caso : casos) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, caso.saida) << caso.argumentos << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+  }
+  EXPECT_EQ(LerBytes(destino / "DARC_999_2012.asc"), antes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(destino), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_empty(programa / "so-leitura"));
+  BaseDados base("teste");
+  ASSERT_FALSE(base.abrir(programa / "UserQvl/Firma999.abs", ""));
+  Instrucao contar = base.preparar("SELECT COUNT(*) FROM rend");
+  ASSERT_TRUE(contar.passo());
+  EXPECT_EQ(contar.coluna(0).comoInteiro(), 8) << "11 recalculated, 3 cleared, nothing else";
 }

@@ -49,7 +49,7 @@ TEST(AccaoDaOpcao, TabelaDasOpcoes) {
       {350, Tipo::Dialogo, 0, "TFormRecibos", " ", -1},
       {380, Tipo::Dialogo, 0, "TFormProcEspecial", " ", 20},
       {399, Tipo::Dialogo, 0, "", " ", -1},
-      {510, Tipo::Dialogo, 0, "TFormBackups", "Seguranças", -1},
+      {510, Tipo::Dialogo, 0, "TfmBackupsTBX", "Seguranças", -1},
       {520, Tipo::Dialogo, 0, "TFormIndexar", "Manutenção", -1},
       {530, Tipo::Dialogo, 0, "TFormConfigurar", "Configuração", -1},
       {560, Tipo::Opcao, 2198, "", " ", -1},

@@ -32,6 +32,7 @@
 #include "shell/ui/TFormACalcular.h"
 #include "shell/ui/TFormApagarRegisto.h"
 #include "shell/ui/TFormTabUsers.h"
+#include "shell/ui/TfmBackupsTBX.h"
 #include "storage/TDM.h"
 
 namespace {
@@ -117,6 +118,8 @@ void TForm1::CriarDialogos() {
   RegistarProcessamentoManual(*this, [this] { MostrarDialogo("TFormRecibos"); });
   FormTabAbonos = std::make_unique<TFormTabAbonos>(*this);
   FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
+  auto* copias = new TfmBackupsTBX(*this);
+  RegistarDialogo("TfmBackupsTBX", [copias] { return copias->Mostrar(); });
 }
 
 void TForm1::AplicarLegendasAngola() {

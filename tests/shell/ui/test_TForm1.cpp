@@ -250,7 +250,7 @@ class TestTForm1 : public QObject {
     programa.janela().ExecutarOpcao(103);
     int paginaDurante = -1;
     QString tituloDurante;
-    programa.janela().RegistarDialogo("TFormBackups", [&] {
+    programa.janela().RegistarDialogo("TfmBackupsTBX", [&] {
       paginaDurante = Pagina(programa);
       tituloDurante = Titulo(programa);
       return 1;
