@@ -9,8 +9,9 @@
 #include "reports/ui/ImpressaoMapa.h"
 #include "reports/ui/TFormRecibos.h"
 #include "shell/ui/TForm1.h"
-#include "statutory/ui/TFormMapaSegSocial.h"
+#include "statutory/ui/DialogosDeclaracaoAnual.h"
 #include "statutory/ui/TFormMapaQuadrosPessoal.h"
+#include "statutory/ui/TFormMapaSegSocial.h"
 
 void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
   auto* estilos = new EstilosMapas(principal.Id, mapas, &principal);
@@ -34,4 +35,5 @@ void RegistarDialogosDeMapas(TForm1& principal, Mapas& mapas) {
   principal.RegistarDialogo("TFormMapaSegSocial", [segSocial] { return segSocial->Mostrar(); });
   auto* quadros = new TFormMapaQuadrosPessoal(principal, *impressao, *estilos);
   principal.RegistarDialogo("TFormMapaQuadrosPessoal", [quadros] { return quadros->Mostrar(); });
+  RegistarDialogosDeclaracaoAnual(principal, *impressao, *estilos);
 }

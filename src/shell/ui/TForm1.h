@@ -163,6 +163,8 @@ class TForm1 final : public QMainWindow {
   void LigarPaginaFuncionarios();    // TForm1Funcionarios.cpp
   void LigarPaginasDeAbonos();       // TForm1Abonos.cpp: codes, groups, tax brackets
   void LigarPaginaProcessamentos();  // TForm1Processamentos.cpp
+  // TForm1DeclaracaoAnual.cpp
+  void LigarPaginaDeclaracaoAnual();
   void IrParaPagina(int pagina);
   void SairDaPagina(int pagina);
   void EntrarNaPagina(int pagina);

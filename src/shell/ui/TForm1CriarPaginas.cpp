@@ -160,11 +160,7 @@ void TForm1::LigarBotoesDasPaginas() {
     if (Id.UtilizadorSupervisor) EditarUtilizador();
   });
 
-  for (const char* botao : {"RzBitBtnVerDecAnual", "RzBitBtnLimparDecAnual", "RzBitBtnRecalcular",
-                            "RzBitBtnIndividual", "RzBitBtnColectiva", "RzBitBtnAjudaDecAnual"}) {
-    LigarBotao(pagina::DeclaracaoAnual, botao, porFazer);
-  }
-  connect(grelhas_[pagina::DeclaracaoAnual], &Grelha::escolhida, this, porFazer);
+  LigarPaginaDeclaracaoAnual();
 
   // The reference tables.
   for (int p = 4; p <= 17; ++p) {

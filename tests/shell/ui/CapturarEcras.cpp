@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <cstdio>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "EcraDeTeste.h"
 #include "ProgramaAberto.h"
@@ -204,5 +206,39 @@ int main(int argc, char** argv) {
         ->click();
   };
   feito = CapturarDialogo(janela, 303, pasta, "seguranca-social-listagem", listagem) && feito;
+  // The annual declaration page, and the accumulations of the first sample employee in their
+  // editor and maintenance dialog.
+  for (const auto& [funcionario, ano, tipo, retido, sujeito] :
+       std::vector<std::tuple<int, int, int, double, double>>{{1, 2011, 1, 84312.5, 7200000},
+                                                              {1, 2011, 13, 0, 216000},
+                                                              {1, 2012, 1, 56208.33, 4800000},
+                                                              {2, 2011, 1, 38120, 4200000}}) {
+    feito = !dm.DatabaseFirma.executar(
+                "INSERT INTO rend (C_FUNC, ANO, REPO, C_REND, VRET, VSUJ, ALTE) "
+                "VALUES (?, ?, 0, ?, ?, ?, 0)",
+                {funcionario, ano, tipo, retido, sujeito}) &&
+            feito;
+  }
+  dm.TableRendimentos.refrescar();
+  janela.ExecutarOpcao(121);
+  dm.TbFichRend.primeiro();
+  programa.controlo<Grelha>("DBGridEhFichRend")->sincronizar();
+  feito = Capturar(janela, pasta, "declaracao-anual") && feito;
+  feito =
+      NaJanelaQueAbre(
+          [&] { programa.controlo<QPushButton>("RzBitBtnVerDecAnual")->click(); },
+          [&](QWidget* editor) {
+            feito = Capturar(*editor, pasta, "rendimentos") && feito;
+            feito =
+                NaJanelaQueAbre(
+                    [&] {
+                      editor->findChild<QPushButton*>(QStringLiteral("RzBitBtnEditar"))->click();
+                    },
+                    [&](QWidget* manutencao) {
+                      feito = Capturar(*manutencao, pasta, "rendimentos-manutencao") && feito;
+                    }) &&
+                feito;
+          }) &&
+      feito;
   return feito ? 0 : 1;
 }
