@@ -20,25 +20,9 @@ constexpr std::string_view NadaGravado = " O ficheiro não foi gravado.";
 // The fields as the user knows them, for the refusals.
 const std::map<std::string, std::string, std::less<>>& NomesDosCampos() {
   static const std::map<std::string, std::string, std::less<>> nomes = {
-      {"R_NUMCONT1", "número de contribuinte da segurança social"},
-      {"R_NUMCONT2", "estabelecimento"},
-      {"NFISCAL", "número de contribuinte (NIF) da firma"},
-      {"RRAZSOC", "nome da firma"},
-      {"R_DATREM", "mês da declaração"},
-      {"RNUMBEN", "número de beneficiário"},
-      {"RNOMBEN", "nome"},
-      {"R_DATNASC", "data de nascimento"},
-      {"R_MREFREM", "mês de referência"},
-      {"RDIASTRB", "dias de trabalho"},
-      {"RSINDIA", "sinal dos dias"},
-      {"RNATREM", "natureza da remuneração"},
-      {"RVALREM", "valor da remuneração"},
-      {"RSINREM", "sinal do valor"},
-      {"RTOTREM", "total das remunerações"},
-      {"RTOTCON", "total das contribuições"},
-      {"RSINCON", "sinal das contribuições"},
-      {"RTAXA", "taxa contributiva"},
-      {"R2", "número de linhas do grupo"},
+      {"RDIASTRB", "dias de trabalho"},      {"RVALREM", "valor da remuneração"},
+      {"RTOTREM", "total das remunerações"}, {"RTOTCON", "total das contribuições"},
+      {"RTAXA", "taxa contributiva"},        {"R2", "número de linhas do grupo"},
   };
   return nomes;
 }
@@ -66,20 +50,18 @@ class Colunas {
   std::string erro_;
 };
 
-// One record built field by field; the first field that does not take its width exactly is
-// kept as the refusal, naming whose record it is.
+// One record built field by field, each in the form its layout gives: a text "as is" and a
+// longer text of a "left N" field are written whole, a number too large for its pattern gets
+// more digits. A value that is not a number where one is due is kept as the refusal, naming
+// whose record it is.
 class Registo {
  public:
   Registo(std::string_view tipo, std::string quem) : texto_(tipo), quem_(std::move(quem)) {}
 
   void literal(std::string_view texto) { texto_ += texto; }
-  // A text written as is: exactly the width the record has for it.
-  void tal(const Valor& valor, std::string_view campo, int largura) {
-    colocar(TextoParaFicheiro(valor.comoTexto()), campo, largura);
-  }
-  // "left N": blanks up to the width; a longer text does not fit.
-  void esquerda(const Valor& valor, std::string_view campo, int largura) {
-    colocar(Esquerda(TextoParaFicheiro(valor.comoTexto()), largura), campo, largura);
+  void tal(const Valor& valor) { texto_ += TextoParaFicheiro(valor.comoTexto()); }
+  void esquerda(const Valor& valor, int largura) {
+    texto_ += Esquerda(TextoParaFicheiro(valor.comoTexto()), largura);
   }
   void numero4(const Valor& valor) { texto_ += Numero4(TextoParaFicheiro(valor.comoTexto())); }
   // The zero-padded pattern of the given decimals and digits.
@@ -89,7 +71,7 @@ class Registo {
       falhar(campo, "\"" + valor.comoTexto() + "\" não é um número");
       return;
     }
-    colocar(Digitos(numero, decimais, digitos), campo, digitos);
+    texto_ += Digitos(numero, decimais, digitos);
   }
 
   const std::string& texto() const { return texto_; }
@@ -106,13 +88,6 @@ class Registo {
     char* fim = nullptr;
     numero = std::strtod(texto.c_str(), &fim);
     return fim && std::string_view(fim).find_first_not_of(" ") == std::string_view::npos;
-  }
-  void colocar(const std::string& texto, std::string_view campo, int largura) {
-    if (static_cast<int>(texto.size()) != largura) {
-      falhar(campo, "\"" + texto + "\" tem " + std::to_string(texto.size()) +
-                        " caracteres e o registo tem lugar para " + std::to_string(largura));
-    }
-    texto_ += texto;
   }
   void falhar(std::string_view campo, const std::string& porque) {
     if (!erro_.empty()) return;
@@ -213,15 +188,15 @@ std::string RegistosSegSocial(FonteMapa& linhas, FonteMapa& grupos, std::string_
   for (bool ha = linhas.primeiro(); ha; ha = linhas.proximo()) {
     const std::string nome = l["RNOMBEN"].comoTexto();
     Registo r("", "do trabalhador " + l["RNUMBEN"].comoTexto() + " (" + nome + ")");
-    r.esquerda(l["RNUMBEN"], "RNUMBEN", 11);
-    r.esquerda(l["RNOMBEN"], "RNOMBEN", 60);
-    r.esquerda(l["R_DATNASC"], "R_DATNASC", 8);
-    r.tal(l["R_MREFREM"], "R_MREFREM", 6);
+    r.esquerda(l["RNUMBEN"], 11);
+    r.esquerda(l["RNOMBEN"], 60);
+    r.esquerda(l["R_DATNASC"], 8);
+    r.tal(l["R_MREFREM"]);
     r.padrao(l["RDIASTRB"], "RDIASTRB", 1, 3);
-    r.tal(l["RSINDIA"], "RSINDIA", 1);
-    r.tal(l["RNATREM"], "RNATREM", 2);
+    r.tal(l["RSINDIA"]);
+    r.tal(l["RNATREM"]);
     r.padrao(l["RVALREM"], "RVALREM", 2, 9);
-    r.tal(l["RSINREM"], "RSINREM", 1);
+    r.tal(l["RSINREM"]);
     porGrupo[ChaveDoGrupo(l["RC_CRSS"], l["RC_REGI"], l["R_NUMCONT2"])].push_back(
         {r.texto(), r.erro()});
   }
@@ -230,18 +205,18 @@ std::string RegistosSegSocial(FonteMapa& linhas, FonteMapa& grupos, std::string_
   for (bool ha = grupos.primeiro(); ha; ha = grupos.proximo()) {
     const std::string quem = DoGrupo(g["R_NUMCONT2"], g["RC_CRSS"], g["RC_REGI"]);
     Registo r1("R1", quem);
-    r1.tal(g["R_NUMCONT1"], "R_NUMCONT1", 11);
+    r1.tal(g["R_NUMCONT1"]);
     r1.numero4(g["R_NUMCONT2"]);
-    r1.esquerda(Valor(std::string(nif)), "NFISCAL", 9);
-    r1.esquerda(g["RRAZSOC"], "RRAZSOC", 66);
-    r1.tal(g["R_DATREM"], "R_DATREM", 6);
+    r1.esquerda(Valor(std::string(nif)), 9);
+    r1.esquerda(g["RRAZSOC"], 66);
+    r1.tal(g["R_DATREM"]);
     r1.literal(std::string(20, ' '));
     if (!r1.erro().empty()) return r1.erro();
     ficheiro.acrescentar(r1.texto());
 
     // Fields 1 to 3 of this group's R2 records.
     Registo inicio("R2", quem);
-    inicio.tal(g["R_NUMCONT1"], "R_NUMCONT1", 11);
+    inicio.tal(g["R_NUMCONT1"]);
     inicio.numero4(g["R_NUMCONT2"]);
     int escritas = 0;
     const auto grupo = porGrupo.find(ChaveDoGrupo(g["RC_CRSS"], g["RC_REGI"], g["R_NUMCONT2"]));
@@ -254,13 +229,13 @@ std::string RegistosSegSocial(FonteMapa& linhas, FonteMapa& grupos, std::string_
     }
 
     Registo r3("R3", quem);
-    r3.tal(g["R_NUMCONT1"], "R_NUMCONT1", 11);
+    r3.tal(g["R_NUMCONT1"]);
     r3.numero4(g["R_NUMCONT2"]);
     r3.literal("99999999999");
     r3.padrao(g["RTOTREM"], "RTOTREM", 2, 14);
-    r3.tal(g["RSINREM"], "RSINREM", 1);
+    r3.tal(g["RSINREM"]);
     r3.padrao(g["RTOTCON"], "RTOTCON", 2, 12);
-    r3.tal(g["RSINCON"], "RSINCON", 1);
+    r3.tal(g["RSINCON"]);
     r3.padrao(g["RTAXA"], "RTAXA", 2, 4);
     r3.padrao(Valor(escritas), "R2", 0, 6);
     r3.literal(std::string(52, ' '));

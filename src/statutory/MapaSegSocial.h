@@ -35,8 +35,8 @@ std::string RazaoSocialSegSocial(std::string_view nome);
 
 // The records of the file from the two result tables: linhas (CS92) and grupos (CS94, in its
 // KEY_1 order); nif is the current firm's tax number. Answers why the file cannot be written
-// (a column missing, a value that does not fit its field, naming the worker or the group and
-// the field), or empty with every record in ficheiro.
+// (a column missing, a value that is not a number where one is due, naming the worker or the
+// group and the field), or empty with every record in ficheiro.
 std::string RegistosSegSocial(FonteMapa& linhas, FonteMapa& grupos, std::string_view nif,
                               FicheiroFixo& ficheiro);
 

@@ -733,10 +733,12 @@ TEST_F(CliInstaladoTest, ExportarSegurancaSocial) {
   const std::string para = "--destino '" + destino.caminho().string() + "'";
   const auto vazia = [&] { return fs::is_empty(destino.caminho()); };
 
-  // The test firm's NIF has 10 digits and the declaration room for 9: refused, nothing written.
+  // The test firm's NIF has 10 digits: written whole, as the layout says.
   Resultado r = Correr(comando + "--firma 999 " + agosto + para);
-  EXPECT_EQ(r.saida, 1) << r.err;
-  EXPECT_NE(r.err.find("(NFISCAL)"), std::string::npos) << r.err;
+  EXPECT_EQ(r.saida, 0) << r.err;
+  const fs::path longo = destino / "DRI_5417123456_999_08.txt";
+  EXPECT_EQ(r.out, longo.string() + "\n");
+  fs::remove(longo);
   EXPECT_TRUE(vazia());
 
   const fs::path inss = destino / "0010023452012080.txt";

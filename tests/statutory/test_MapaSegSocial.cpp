@@ -213,28 +213,22 @@ TEST(RegistosSegSocial, CamposEAsSuasRecusas) {
       {"número", {linha(7, 1234.5, 0.5)}, {grupo(7)}, "541712345", r2, r3},
       {"texto", {linha("7", 1234.5, 0.5)}, {grupo("7")}, "541712345", r2, r3},
       {"texto com zeros", {linha("0007 ", 1234.5, 0.5)}, {grupo("0007 ")}, "541712345", r2, r3},
+      // Where the layout gives a rule, it holds: a longer text is written whole, a larger
+      // number gets more digits, a negative one its sign.
       {"nome comprido",
        {linha(7, 1.0, 0.0, std::string(61, 'x'))},
        {grupo(7)},
        "541712345",
-       "",
-       "",
-       "Não é possível escrever o campo \"nome\" (RNOMBEN) do trabalhador 100237424 (xxx"},
+       "R2" + std::string("00001002345") + "0007" + "100237424  " + std::string(61, 'x') +
+           "19801231" + "201208" + "000" + "+" + "P " + "000000100" + "+",
+       r3},
       {"valor grande",
-       {linha(7, 10'000'000.0, 0.0)},
+       {linha(7, 10'000'000.0, -1.0)},
        {grupo(7)},
        "541712345",
-       "",
-       "",
-       "Não é possível escrever o campo \"valor da remuneração\" (RVALREM) do trabalhador "
-       "100237424 (Ana): \"1000000000\" tem 10 caracteres e o registo tem lugar para 9."},
-      {"dias negativos",
-       {linha(7, 1.0, -1.0)},
-       {grupo(7)},
-       "541712345",
-       "",
-       "",
-       "Não é possível escrever o campo \"dias de trabalho\" (RDIASTRB)"},
+       "R2" + std::string("00001002345") + "0007" + "100237424  " + CompletarDireita("Ana", 60) +
+           "19801231" + "201208" + "-010" + "+" + "P " + "1000000000" + "+",
+       r3},
       {"valor que não é número",
        {linha(7, "doze", 0.0)},
        {grupo(7)},
@@ -243,23 +237,12 @@ TEST(RegistosSegSocial, CamposEAsSuasRecusas) {
        "",
        "Não é possível escrever o campo \"valor da remuneração\" (RVALREM) do trabalhador "
        "100237424 (Ana): \"doze\" não é um número."},
-      {"contribuinte comprido",
-       {},
+      {"NIF de 10 algarismos e contribuinte comprido",
+       {linha(7, 1234.5, 0.5)},
        {grupo(7, "000010023450")},
-       "541712345",
-       "",
-       "",
-       "Não é possível escrever o campo \"número de contribuinte da segurança social\" "
-       "(R_NUMCONT1) do grupo do estabelecimento 7, centro 1 e regime 1"},
-      {"NIF de 10 algarismos",
-       {},
-       {grupo(7)},
        "5417123456",
-       "",
-       "",
-       "Não é possível escrever o campo \"número de contribuinte (NIF) da firma\" (NFISCAL) do "
-       "grupo do estabelecimento 7, centro 1 e regime 1: \"5417123456\" tem 10 caracteres e o "
-       "registo tem lugar para 9."},
+       "R2" + std::string("000010023450") + r2.substr(13),
+       "R3" + std::string("000010023450") + r3.substr(13)},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -279,6 +262,17 @@ TEST(RegistosSegSocial, CamposEAsSuasRecusas) {
     EXPECT_EQ(registos[3], caso.r3);
   }
 
+  // A 10-digit NIF is written whole in R1, which is then one character longer.
+  {
+    FonteLinhas linhas(colunasLinhas, {});
+    FonteLinhas grupos(colunasGrupos, {grupo(7)});
+    FicheiroFixo ficheiro;
+    ASSERT_EQ(RegistosSegSocial(linhas, grupos, "5417123456", ficheiro), "");
+    const std::string r1 = Registos(ficheiro.bytes())[1];
+    EXPECT_EQ(r1.substr(17, 10), "5417123456");
+    EXPECT_EQ(r1.size(), 119u);
+  }
+
   // A column the script left out stops the file before anything is written.
   std::vector<std::string> semSinal = colunasLinhas;
   semSinal.pop_back();
@@ -291,8 +285,8 @@ TEST(RegistosSegSocial, CamposEAsSuasRecusas) {
 }
 
 // Refusals write nothing and leave an older file of the name as it was: a reversed or
-// out-of-range period, a missing folder, a tax number too wide or unfit for a file name, and a
-// file that cannot be replaced.
+// out-of-range period, a missing folder, a tax number unfit for a file name, and a file that
+// cannot be replaced.
 TEST_F(MapaSegSocialTest, RecusasNaoTocamNoFicheiroAnterior) {
   const std::filesystem::path antigo = pasta / "DRI_541712345_999_08.txt";
   EscreverBytes(antigo, "ficheiro anterior\r\n");
@@ -308,8 +302,6 @@ TEST_F(MapaSegSocialTest, RecusasNaoTocamNoFicheiroAnterior) {
       {inicio, fim, pasta / "nao-existe", Nif, "A pasta de destino não existe"},
       {inicio, fim, pasta.caminho(), "../541712345",
        "O número de contribuinte da firma (../541712345) tem caracteres"},
-      {inicio, fim, pasta.caminho(), "5417123456",
-       "Não é possível escrever o campo \"número de contribuinte (NIF) da firma\""},
   };
   for (const auto& caso : casos) {
     const ResultadoExportacao r = Exportar(caso.inicio, caso.fim, caso.pasta, caso.nif);

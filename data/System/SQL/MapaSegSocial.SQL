@@ -36,7 +36,7 @@
 -- - RC_REGI: the worker's regime.
 -- - R_NUMCONT1: the establishment's "Contribuinte da Segurança Social" (the head office's when
 --   the establishment has none), with zeros on the left to 11 characters. A longer number is
---   kept whole, and the program refuses to write the file.
+--   kept whole, and written whole.
 -- - RRAZSOC: Par_RAZSOC; R_DATREM: the year and month of ParP_PROC_F (yyyymm).
 -- - RTOTREM and RSINREM: the sum of the group's lines with their signs: always exactly what
 --   the group's R2 lines add up to.

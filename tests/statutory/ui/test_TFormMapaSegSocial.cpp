@@ -137,12 +137,14 @@ class TestTFormMapaSegSocial : public QObject {
                std::string("A primeira data não pode ser posterior à última."));
       QCOMPARE(programa.interacao.mensagens.back().tipo, mtAviso);
 
-      // The test firm's own tax number has 10 digits.
+      // A folder that is not there.
       Em<CampoData>(d, "DataIniEdit")->definirData(D(1, 8, 2012));
+      Em<QLineEdit>(d, "FolderEdit")
+          ->setText(QString::fromStdString((destino / "nao-existe").string()));
       Em<QPushButton>(d, "RzBitBtnImprimir")->click();
       const InteracaoGravada::Mensagem& falha = programa.interacao.mensagens.back();
       QVERIFY(falha.texto.starts_with("ERRO NA EXPORTAÇÃO\n\nNão use este ficheiro !!!\n\n"));
-      QVERIFY(falha.texto.find("(NFISCAL)") != std::string::npos);
+      QVERIFY(falha.texto.find("A pasta de destino não existe") != std::string::npos);
       QCOMPARE(falha.titulo, std::string("Mapa para o C.R.S.S."));
       QCOMPARE(falha.tipo, mtErro);
       QCOMPARE(Em<QLabel>(d, "LabelFileName")->text(), QString());
