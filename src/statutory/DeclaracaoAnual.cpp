@@ -114,6 +114,7 @@ class Escritor {
     const Colunas c = colunas(linhas);
 
     // The summary pass.
+    linhas.esquecerErro();
     Totais t;
     for (bool ha = linhas.primeiro(); ha; ha = linhas.proximo()) {
       if (linhas.valorNaPosicao(c.alte).comoInteiro() == AlteracaoSupressao) continue;
@@ -173,6 +174,10 @@ class Escritor {
           Brancos(66));
     }
 
+    if (linhas.ultimoErro()) {
+      erro = "Erro ao ler a tabela CS99: " + linhas.ultimoErro().mensagem + ".";
+      return false;
+    }
     const auto registos = Contagem(numero, 7);
     const auto com5 = Contagem(numero + 5, 9);
     const auto com7 = Contagem(numero + 7, 9);
