@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "reports/FonteDaMemoria.h"
 #include "shell/Numeros.h"
 #include "storage/Esquema.h"
 #include "storage/TDM.h"
@@ -11,26 +12,6 @@
 namespace {
 
 constexpr const char* ScriptRecibos = "Recibos.SQL";
-
-// A memory table that a print opens and the dialog's closing closes, read by the template while
-// it is open.
-class FonteDaMemoria final : public FonteMapa {
- public:
-  explicit FonteDaMemoria(TabelaMemoria& memoria) : memoria_(memoria) {}
-  std::vector<std::string> campos() const override {
-    return memoria_.aberta() ? FonteTabela(memoria_.tabela()).campos() : std::vector<std::string>{};
-  }
-  bool primeiro() override { return memoria_.aberta() && memoria_.tabela().primeiro(); }
-  bool proximo() override { return memoria_.aberta() && memoria_.tabela().proximo(); }
-  bool eof() const override { return !memoria_.aberta() || memoria_.tabela().eof(); }
-  Valor valor(int indice) const override {
-    if (eof() || indice < 0) return {};
-    return memoria_.tabela().valorNaPosicao(static_cast<std::size_t>(indice));
-  }
-
- private:
-  TabelaMemoria& memoria_;
-};
 
 // One movement line of a payslip.
 struct Linha {

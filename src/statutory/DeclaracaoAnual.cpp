@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "reports/ConsultaMapas.h"
+#include "reports/FonteDaMemoria.h"
 #include "shell/Texto.h"
 #include "statutory/AcumuladosAnuais.h"
 #include "storage/TDM.h"
@@ -42,25 +43,6 @@ std::optional<std::string> Contagem(std::int64_t valor, int n) {
   if (valor < 0 || static_cast<int>(texto.size()) > n) return std::nullopt;
   return std::string(static_cast<std::size_t>(n) - texto.size(), '0') + texto;
 }
-
-// A memory table that a print opens, read by the template while it is open.
-class FonteDaMemoria final : public FonteMapa {
- public:
-  explicit FonteDaMemoria(TabelaMemoria& memoria) : memoria_(memoria) {}
-  std::vector<std::string> campos() const override {
-    return memoria_.aberta() ? FonteTabela(memoria_.tabela()).campos() : std::vector<std::string>{};
-  }
-  bool primeiro() override { return memoria_.aberta() && memoria_.tabela().primeiro(); }
-  bool proximo() override { return memoria_.aberta() && memoria_.tabela().proximo(); }
-  bool eof() const override { return !memoria_.aberta() || memoria_.tabela().eof(); }
-  Valor valor(int indice) const override {
-    if (eof() || indice < 0) return {};
-    return memoria_.tabela().valorNaPosicao(static_cast<std::size_t>(indice));
-  }
-
- private:
-  TabelaMemoria& memoria_;
-};
 
 struct Firma {
   std::string nif, nifRepresentante, nifContabilista;

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "reports/FonteDaMemoria.h"
 #include "reports/FonteMapa.h"
 #include "storage/TDM.h"
 #include "storage/Tabela.h"
@@ -115,25 +116,6 @@ std::string DoGrupo(const Valor& numero, const Valor& crss, const Valor& regime)
 struct LinhaR2 {
   std::string texto;
   std::string erro;
-};
-
-// A memory table the listing reads while it is open.
-class FonteDaMemoria final : public FonteMapa {
- public:
-  explicit FonteDaMemoria(TabelaMemoria& memoria) : memoria_(memoria) {}
-  std::vector<std::string> campos() const override {
-    return memoria_.aberta() ? FonteTabela(memoria_.tabela()).campos() : std::vector<std::string>{};
-  }
-  bool primeiro() override { return memoria_.aberta() && memoria_.tabela().primeiro(); }
-  bool proximo() override { return memoria_.aberta() && memoria_.tabela().proximo(); }
-  bool eof() const override { return !memoria_.aberta() || memoria_.tabela().eof(); }
-  Valor valor(int indice) const override {
-    if (eof() || indice < 0) return {};
-    return memoria_.tabela().valorNaPosicao(static_cast<std::size_t>(indice));
-  }
-
- private:
-  TabelaMemoria& memoria_;
 };
 
 // A character of a name that no folder may hold.

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "RegistosDoFicheiro.h"
 #include "statutory/DeclaracaoAnual.h"
 #include "statutory/FirmaDoAno.h"
 #include "support/PastaTemporaria.h"
@@ -21,19 +22,6 @@ std::string Ler(const fs::path& ficheiro) {
   std::ostringstream bytes;
   bytes << entrada.rdbuf();
   return bytes.str();
-}
-
-// The records of a file, each checked to end with CR LF.
-std::vector<std::string> Registos(const std::string& bytes) {
-  std::vector<std::string> registos;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t fim = bytes.find("\r\n", i);
-    EXPECT_NE(fim, std::string::npos) << "a record without CR LF at " << i;
-    if (fim == std::string::npos) break;
-    registos.push_back(bytes.substr(i, fim - i));
-    i = fim + 2;
-  }
-  return registos;
 }
 
 std::int64_t Numero(const std::string& registo, std::size_t desde, std::size_t n) {

@@ -7,26 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "RegistosDoFicheiro.h"
 #include "reports/FirmaDoMes.h"
 #include "shell/Texto.h"
 #include "statutory/FolhaINSS.h"
 #include "support/PastaTemporaria.h"
 
 namespace {
-
-// The file's records, each checked to end in CR LF.
-std::vector<std::string> Registos(const std::string& bytes) {
-  std::vector<std::string> registos;
-  std::size_t inicio = 0;
-  while (inicio < bytes.size()) {
-    const std::size_t fim = bytes.find("\r\n", inicio);
-    EXPECT_NE(fim, std::string::npos) << "último registo sem CR LF";
-    if (fim == std::string::npos) break;
-    registos.push_back(bytes.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return registos;
-}
 
 std::string Zeros(std::int64_t valor, int largura) {
   const std::string algarismos = std::to_string(valor);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RegistosDoFicheiro.h"
 #include "reports/FonteMapa.h"
 #include "shell/Texto.h"
 #include "statutory/FirmaSegSocial.h"
@@ -14,21 +15,7 @@
 
 namespace {
 
-const std::filesystem::path Referencias = CORVAPAG_REFERENCIAS_DRI;
-
-// The file's records, each checked to end in CR LF.
-std::vector<std::string> Registos(const std::string& bytes) {
-  std::vector<std::string> registos;
-  std::size_t inicio = 0;
-  while (inicio < bytes.size()) {
-    const std::size_t fim = bytes.find("\r\n", inicio);
-    EXPECT_NE(fim, std::string::npos) << "último registo sem CR LF";
-    if (fim == std::string::npos) break;
-    registos.push_back(bytes.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return registos;
-}
+const std::filesystem::path Referencias = CORVAPAG_REFERENCIAS;
 
 std::vector<std::string> Ficheiros(const std::filesystem::path& pasta) {
   std::vector<std::string> nomes;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FirmaComOutubro.h"
+#include "RegistosDoFicheiro.h"
 #include "shell/Ficheiros.h"
 #include "statutory/QuadrosPessoal.h"
 #include "support/PastaTemporaria.h"
@@ -16,20 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The file's records, each checked to end in CR LF.
-std::vector<std::string> Registos(const std::string& bytes) {
-  std::vector<std::string> registos;
-  std::size_t inicio = 0;
-  while (inicio < bytes.size()) {
-    const std::size_t fim = bytes.find("\r\n", inicio);
-    EXPECT_NE(fim, std::string::npos) << "último registo sem CR LF";
-    if (fim == std::string::npos) break;
-    registos.push_back(bytes.substr(inicio, fim - inicio));
-    inicio = fim + 2;
-  }
-  return registos;
-}
 
 // The record types in file order, as one text ("00 10 20 30 ...").
 std::string Tipos(const std::vector<std::string>& registos) {
