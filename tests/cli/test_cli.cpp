@@ -791,120 +791,120 @@ TEST_F(CliInstaladoTest, ExportarSegurancaSocial) {
   EXPECT_TRUE(vazia());
   EXPECT_TRUE(fs::is_empty(protegida.caminho()));
   fs::permissions(protegida.caminho(), fs::perms::owner_all);
-  // The annual accumulations and the declaration file from the command line: what each did,
-  // and every refused value refused before anything is written.
-  TEST_F(CliInstaladoTest, AcumuladosAnuaisEDeclaracaoAnual) {
-    ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
-    Resultado r = Correr(pasta + "recalcular-acumulados --firma 999 --ano 2012");
-    ASSERT_EQ(r.saida, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "Os acumulados do ano 2012 foram recalculados. (11 linhas gravadas, funcionários 0 a "
-              "9999.)\n");
-    const fs::path destino = programa / "declaracao";
-    fs::create_directory(destino);
-    r = Correr(pasta + "exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao " +
-               "2013-02-15 --destino '" + destino.string() + "'");
-    ASSERT_EQ(r.saida, 0) << r.err;
-    EXPECT_EQ(r.out, "Exportação terminada. 20 registos: " +
-                         (destino / "DARC_999_2012.asc").string() + "\n");
-    EXPECT_TRUE(LerBytes(destino / "DARC_999_2012.asc").starts_with("001ASCII1020130215"));
-    r = Correr(pasta + "limpar-acumulados --firma 999 --ano 2012 --desde 5 --ate 7");
-    ASSERT_EQ(r.saida, 0) << r.err;
-    EXPECT_EQ(
-        r.out,
-        "Os acumulados do ano 2012 foram anulados. (3 linhas apagadas, funcionários 5 a 7.)\n");
+}
 
-    fs::create_directory(programa / "so-leitura");
-    fs::permissions(programa / "so-leitura", fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string exportar =
-        "exportar-declaracao-anual --firma 999 --data-declaracao 2013-02-15 ";
-    const std::string aqui = " --destino '" + destino.string() + "'";
-    struct Caso {
-      std::string argumentos;
-      int saida;
-      const char* mensagem;
-    };
-    std::vector<Caso> casos = {
-        {"recalcular-acumulados --ano 2012", 2, "falta --firma."},
-        {"recalcular-acumulados --firma 999", 2, "falta --ano."},
-        {"recalcular-acumulados --firma 999 --ano nan", 2, "--ano inválido: nan (1900 a 2999)."},
-        {"recalcular-acumulados --firma 999 --ano 3000", 2, "--ano inválido: 3000"},
-        {"recalcular-acumulados --firma 999 --ano 2012 --desde 8 --ate 7", 2,
-         "--desde 8 é maior do que --ate 7."},
-        {"recalcular-acumulados --firma 999 --ano 2012 --ate 10000", 2, "--ate inválido: 10000"},
-        {"recalcular-acumulados --firma 999 --ano 2012 --ano 2013", 2,
-         "a opção --ano foi indicada mais de uma vez."},
-        {"recalcular-acumulados --firma 998 --ano 2012", 1, "A firma 998 não existe."},
-        {"limpar-acumulados --firma 999 --ano 1899", 2, "--ano inválido: 1899"},
-        {"limpar-acumulados --firma 999 --ano 2012 --desde -1", 2, "--desde inválido: -1"},
-        {"limpar-acumulados --firma 998 --ano 2012", 1, "A firma 998 não existe."},
-        {exportar + "--ano 2101" + aqui, 2, "--ano inválido: 2101 (1900 a 2100)."},
-        {exportar + "--ano 2012", 2, "falta --destino."},
-        {"exportar-declaracao-anual --firma 999 --ano 2012" + aqui, 2, "falta --data-declaracao."},
-        {"exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao 2100-01-01" + aqui, 2,
-         "data inválida: 2100-01-01"},
-        {"exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao nan" + aqui, 2,
-         "data inválida: nan"},
-        {exportar + "--ano 2012 --desde 9 --ate 1" + aqui, 2, "--desde 9 é maior do que --ate 1."},
-        {exportar + "--ano 2012 --destino '" + (programa / "nao-existe").string() + "'", 2,
-         "A pasta de destino não existe"},
-        {"exportar-declaracao-anual --firma 998 --ano 2012 --data-declaracao 2013-02-15" + aqui, 1,
-         "A firma 998 não existe."},
-    };
-    // Permissions do not stop the superuser.
-    if (geteuid() != 0) {
-      casos.push_back(
-          {exportar + "--ano 2012 --destino '" + (programa / "so-leitura").string() + "'", 2,
-           "Não é possível escrever na pasta de destino"});
-    }
-    const std::string antes = LerBytes(destino / "DARC_999_2012.asc");
-    for (const Caso& caso : casos) {
-      r = Correr(pasta + caso.argumentos);
-      EXPECT_EQ(r.saida, caso.saida) << caso.argumentos << "\n" << r.err;
-      EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
-      EXPECT_EQ(r.out, "") << caso.argumentos;
-    }
-    EXPECT_EQ(LerBytes(destino / "DARC_999_2012.asc"), antes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(destino), fs::directory_iterator()), 1);
-    EXPECT_TRUE(fs::is_empty(programa / "so-leitura"));
-    BaseDados base("teste");
-    ASSERT_FALSE(base.abrir(programa / "UserQvl/Firma999.abs", ""));
-    Instrucao contar = base.preparar("SELECT COUNT(*) FROM rend");
-    ASSERT_TRUE(contar.passo());
-    EXPECT_EQ(contar.coluna(0).comoInteiro(), 8) << "11 recalculated, 3 cleared, nothing else";
-    TEST_F(CliInstaladoTest, QuadrosDePessoalNaPastaIndicada) {
-      ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-10-31").saida, 0);
-      PastaTemporaria destino;
-      const std::string para = " --destino '" + destino.caminho().string() + "'";
-      VerRecusas(
-          "exportar-quadros-pessoal", destino.caminho(),
-          {
-              Recusa{("--firma 999 --ano 2011" + para).c_str(), 1,
-                     "Não há processamentos em Outubro"},
-              Recusa{("--firma 5 --ano 2012" + para).c_str(), 1, "A firma 005 não existe."},
-              Recusa{("--firma 999 --ano nan" + para).c_str(), 2, "--ano inválido"},
-              Recusa{("--firma 999 --ano 1899" + para).c_str(), 2, "--ano inválido"},
-              Recusa{("--firma 999 --ano 2012 --ano 2013" + para).c_str(), 2, "mais de uma vez"},
-              Recusa{("--firma 999" + para).c_str(), 2, "falta --ano"},
-              Recusa{("--ano 2012" + para).c_str(), 2, "falta --firma"},
-              Recusa{("--firma x --ano 2012" + para).c_str(), 2, "--firma inválida"},
-              Recusa{"--firma 999 --ano 2012", 2, "falta --destino"},
-              Recusa{("--firma 999 --ano 2012 --destino '" + (destino / "nada").string() + "'")
-                         .c_str(),
-                     2, "A pasta de destino não existe"},
-              Recusa{("--firma 999 --ano 2012 --pdf x.pdf" + para).c_str(), 2,
-                     "opção desconhecida"},
-          });
-      const Resultado r = Correr(pasta + "exportar-quadros-pessoal --firma 999 --ano 2012" + para);
-      EXPECT_EQ(r.saida, 0) << r.err;
-      const fs::path ficheiro = destino / "5417123456_2012.txt";
-      EXPECT_EQ(r.out, ficheiro.string() + "\n");
-      const std::string bytes = LerBytes(ficheiro);
-      // The eleven active employees processed in October, each on a record 40.
-      std::size_t registos40 = 0;
-      for (std::size_t i = 0; (i = bytes.find("\r\n40", i)) != std::string::npos; i += 2)
-        ++registos40;
-      EXPECT_TRUE(bytes.starts_with("00"));
-      EXPECT_EQ(registos40, 11u);
-      EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(destino.caminho()), {}).size(), 1u);
-    }
+// The annual accumulations and the declaration file from the command line: what each did,
+// and every refused value refused before anything is written.
+TEST_F(CliInstaladoTest, AcumuladosAnuaisEDeclaracaoAnual) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-08-31").saida, 0);
+  Resultado r = Correr(pasta + "recalcular-acumulados --firma 999 --ano 2012");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Os acumulados do ano 2012 foram recalculados. (11 linhas gravadas, funcionários 0 a "
+            "9999.)\n");
+  const fs::path destino = programa / "declaracao";
+  fs::create_directory(destino);
+  r = Correr(pasta + "exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao " +
+             "2013-02-15 --destino '" + destino.string() + "'");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out, "Exportação terminada. 20 registos: " +
+                       (destino / "DARC_999_2012.asc").string() + "\n");
+  EXPECT_TRUE(LerBytes(destino / "DARC_999_2012.asc").starts_with("001ASCII1020130215"));
+  r = Correr(pasta + "limpar-acumulados --firma 999 --ano 2012 --desde 5 --ate 7");
+  ASSERT_EQ(r.saida, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Os acumulados do ano 2012 foram anulados. (3 linhas apagadas, funcionários 5 a 7.)\n");
+
+  fs::create_directory(programa / "so-leitura");
+  fs::permissions(programa / "so-leitura", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string exportar =
+      "exportar-declaracao-anual --firma 999 --data-declaracao 2013-02-15 ";
+  const std::string aqui = " --destino '" + destino.string() + "'";
+  struct Caso {
+    std::string argumentos;
+    int saida;
+    const char* mensagem;
+  };
+  std::vector<Caso> casos = {
+      {"recalcular-acumulados --ano 2012", 2, "falta --firma."},
+      {"recalcular-acumulados --firma 999", 2, "falta --ano."},
+      {"recalcular-acumulados --firma 999 --ano nan", 2, "--ano inválido: nan (1900 a 2999)."},
+      {"recalcular-acumulados --firma 999 --ano 3000", 2, "--ano inválido: 3000"},
+      {"recalcular-acumulados --firma 999 --ano 2012 --desde 8 --ate 7", 2,
+       "--desde 8 é maior do que --ate 7."},
+      {"recalcular-acumulados --firma 999 --ano 2012 --ate 10000", 2, "--ate inválido: 10000"},
+      {"recalcular-acumulados --firma 999 --ano 2012 --ano 2013", 2,
+       "a opção --ano foi indicada mais de uma vez."},
+      {"recalcular-acumulados --firma 998 --ano 2012", 1, "A firma 998 não existe."},
+      {"limpar-acumulados --firma 999 --ano 1899", 2, "--ano inválido: 1899"},
+      {"limpar-acumulados --firma 999 --ano 2012 --desde -1", 2, "--desde inválido: -1"},
+      {"limpar-acumulados --firma 998 --ano 2012", 1, "A firma 998 não existe."},
+      {exportar + "--ano 2101" + aqui, 2, "--ano inválido: 2101 (1900 a 2100)."},
+      {exportar + "--ano 2012", 2, "falta --destino."},
+      {"exportar-declaracao-anual --firma 999 --ano 2012" + aqui, 2, "falta --data-declaracao."},
+      {"exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao 2100-01-01" + aqui, 2,
+       "data inválida: 2100-01-01"},
+      {"exportar-declaracao-anual --firma 999 --ano 2012 --data-declaracao nan" + aqui, 2,
+       "data inválida: nan"},
+      {exportar + "--ano 2012 --desde 9 --ate 1" + aqui, 2, "--desde 9 é maior do que --ate 1."},
+      {exportar + "--ano 2012 --destino '" + (programa / "nao-existe").string() + "'", 2,
+       "A pasta de destino não existe"},
+      {"exportar-declaracao-anual --firma 998 --ano 2012 --data-declaracao 2013-02-15" + aqui, 1,
+       "A firma 998 não existe."},
+  };
+  // Permissions do not stop the superuser.
+  if (geteuid() != 0) {
+    casos.push_back({exportar + "--ano 2012 --destino '" + (programa / "so-leitura").string() + "'",
+                     2, "Não é possível escrever na pasta de destino"});
+  }
+  const std::string antes = LerBytes(destino / "DARC_999_2012.asc");
+  for (const Caso& caso : casos) {
+    r = Correr(pasta + caso.argumentos);
+    EXPECT_EQ(r.saida, caso.saida) << caso.argumentos << "\n" << r.err;
+    EXPECT_NE(r.err.find(caso.mensagem), std::string::npos) << caso.argumentos << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << caso.argumentos;
+  }
+  EXPECT_EQ(LerBytes(destino / "DARC_999_2012.asc"), antes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(destino), fs::directory_iterator()), 1);
+  EXPECT_TRUE(fs::is_empty(programa / "so-leitura"));
+  BaseDados base("teste");
+  ASSERT_FALSE(base.abrir(programa / "UserQvl/Firma999.abs", ""));
+  Instrucao contar = base.preparar("SELECT COUNT(*) FROM rend");
+  ASSERT_TRUE(contar.passo());
+  EXPECT_EQ(contar.coluna(0).comoInteiro(), 8) << "11 recalculated, 3 cleared, nothing else";
+}
+
+// The personnel tables file into the folder given, and the command's refusals.
+TEST_F(CliInstaladoTest, QuadrosDePessoalNaPastaIndicada) {
+  ASSERT_EQ(Correr(pasta + "processar --firma 999 --data 2012-10-31").saida, 0);
+  PastaTemporaria destino;
+  const std::string para = " --destino '" + destino.caminho().string() + "'";
+  VerRecusas(
+      "exportar-quadros-pessoal", destino.caminho(),
+      {
+          Recusa{("--firma 999 --ano 2011" + para).c_str(), 1, "Não há processamentos em Outubro"},
+          Recusa{("--firma 5 --ano 2012" + para).c_str(), 1, "A firma 005 não existe."},
+          Recusa{("--firma 999 --ano nan" + para).c_str(), 2, "--ano inválido"},
+          Recusa{("--firma 999 --ano 1899" + para).c_str(), 2, "--ano inválido"},
+          Recusa{("--firma 999 --ano 2012 --ano 2013" + para).c_str(), 2, "mais de uma vez"},
+          Recusa{("--firma 999" + para).c_str(), 2, "falta --ano"},
+          Recusa{("--ano 2012" + para).c_str(), 2, "falta --firma"},
+          Recusa{("--firma x --ano 2012" + para).c_str(), 2, "--firma inválida"},
+          Recusa{"--firma 999 --ano 2012", 2, "falta --destino"},
+          Recusa{("--firma 999 --ano 2012 --destino '" + (destino / "nada").string() + "'").c_str(),
+                 2, "A pasta de destino não existe"},
+          Recusa{("--firma 999 --ano 2012 --pdf x.pdf" + para).c_str(), 2, "opção desconhecida"},
+      });
+  const Resultado r = Correr(pasta + "exportar-quadros-pessoal --firma 999 --ano 2012" + para);
+  EXPECT_EQ(r.saida, 0) << r.err;
+  const fs::path ficheiro = destino / "5417123456_2012.txt";
+  EXPECT_EQ(r.out, ficheiro.string() + "\n");
+  const std::string bytes = LerBytes(ficheiro);
+  // The eleven active employees processed in October, each on a record 40.
+  std::size_t registos40 = 0;
+  for (std::size_t i = 0; (i = bytes.find("\r\n40", i)) != std::string::npos; i += 2)
+    ++registos40;
+  EXPECT_TRUE(bytes.starts_with("00"));
+  EXPECT_EQ(registos40, 11u);
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(destino.caminho()), {}).size(), 1u);
+}
