@@ -80,9 +80,11 @@ class TestGrelhas : public QObject {
     QCOMPARE(Texto(grelha, 1, 4), QStringLiteral("5,0 %"));
     QCOMPARE(Texto(grelha, 1, 1), QStringLiteral("25 001,00"));
     QCOMPARE(Texto(grelha, 13, 2), QStringLiteral("999 999 999,00"));
-    for (const char* botao : {"RzBitBtnEditar23", "RzBitBtnInserir23", "RzBitBtnApagar23"})
+    // The brackets change in their own editor, behind "Editar".
+    for (const char* botao : {"RzBitBtnInserir23", "RzBitBtnApagar23"})
       QVERIFY(!programa.controlo<QPushButton>(botao)->isEnabled());
-    QVERIFY(programa.controlo<QPushButton>("RzBitBtnImprimir23")->isEnabled());
+    for (const char* botao : {"RzBitBtnEditar23", "RzBitBtnImprimir23"})
+      QVERIFY(programa.controlo<QPushButton>(botao)->isEnabled());
   }
 
   void firmasInactivasACinzentoOrdemPeloTituloEFiltro() {
