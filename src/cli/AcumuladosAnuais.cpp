@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "cli/Comandos.h"
@@ -54,20 +55,26 @@ std::string Linhas(int n) {
   return std::to_string(n) + (n == 1 ? " linha" : " linhas");
 }
 
-}  // namespace
+// The message of a run on the accumulations, and what it did to how many rows.
+struct FeitoNoIntervalo {
+  std::string mensagem, linhas;
+};
 
-int ComandoRecalcularAcumulados(const LinhaDeComando& linha) {
+// Reads the firm, year and range, opens the firm and runs trabalho on them, printing what it
+// answers.
+int NoIntervalo(
+    const LinhaDeComando& linha,
+    const std::function<FeitoNoIntervalo(FirmaAberta&, const IntervaloAcumulados&)>& trabalho) {
   std::string codigo;
   IntervaloAcumulados intervalo;
   if (std::string erro = LerIntervalo(linha, codigo, intervalo); !erro.empty())
     return ErroDeUtilizacao(erro);
   const auto firma = AbrirFirma(linha, codigo);
   if (!firma) return SaidaErro;
-  Mapas mapas(*firma->dm, *firma->id, firma->estado);
   try {
-    const int escritas = RecalcularAcumulados(mapas, intervalo);
-    std::cout << MensagemRecalculados(intervalo.ano) << " (" << Linhas(escritas)
-              << " gravadas, funcionários " << intervalo.desde << " a " << intervalo.ate << ".)\n";
+    const FeitoNoIntervalo feito = trabalho(*firma, intervalo);
+    std::cout << feito.mensagem << " (" << feito.linhas << ", funcionários " << intervalo.desde
+              << " a " << intervalo.ate << ".)\n";
   } catch (const ErroMapa& erro) {
     std::cerr << erro.what() << '\n';
     return SaidaErro;
@@ -75,22 +82,21 @@ int ComandoRecalcularAcumulados(const LinhaDeComando& linha) {
   return 0;
 }
 
+}  // namespace
+
+int ComandoRecalcularAcumulados(const LinhaDeComando& linha) {
+  return NoIntervalo(linha, [](FirmaAberta& firma, const IntervaloAcumulados& intervalo) {
+    Mapas mapas(*firma.dm, *firma.id, firma.estado);
+    const int escritas = RecalcularAcumulados(mapas, intervalo);
+    return FeitoNoIntervalo{MensagemRecalculados(intervalo.ano), Linhas(escritas) + " gravadas"};
+  });
+}
+
 int ComandoLimparAcumulados(const LinhaDeComando& linha) {
-  std::string codigo;
-  IntervaloAcumulados intervalo;
-  if (std::string erro = LerIntervalo(linha, codigo, intervalo); !erro.empty())
-    return ErroDeUtilizacao(erro);
-  const auto firma = AbrirFirma(linha, codigo);
-  if (!firma) return SaidaErro;
-  try {
-    const int apagadas = LimparAcumulados(*firma->dm, intervalo);
-    std::cout << MensagemAnulados(intervalo.ano) << " (" << Linhas(apagadas)
-              << " apagadas, funcionários " << intervalo.desde << " a " << intervalo.ate << ".)\n";
-  } catch (const ErroMapa& erro) {
-    std::cerr << erro.what() << '\n';
-    return SaidaErro;
-  }
-  return 0;
+  return NoIntervalo(linha, [](FirmaAberta& firma, const IntervaloAcumulados& intervalo) {
+    const int apagadas = LimparAcumulados(*firma.dm, intervalo);
+    return FeitoNoIntervalo{MensagemAnulados(intervalo.ano), Linhas(apagadas) + " apagadas"};
+  });
 }
 
 int ComandoDeclaracaoAnual(const LinhaDeComando& linha) {

@@ -1,38 +1,21 @@
 #include "shell/ui/TFormConfigurar.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "shell/Interacao.h"
 #include "shell/TID.h"
 #include "shell/ui/CampoNumero.h"
+#include "shell/ui/GrupoDeOpcoes.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
 
 namespace {
-
-QButtonGroup* GrupoDeOpcoes(QVBoxLayout* coluna, const char* nome, const QString& titulo,
-                            const QStringList& opcoes) {
-  auto* caixa = new QGroupBox(titulo);
-  caixa->setObjectName(QString::fromLatin1(nome));
-  auto* linhas = new QVBoxLayout(caixa);
-  auto* grupo = new QButtonGroup(caixa);
-  for (int i = 0; i < opcoes.size(); ++i) {
-    auto* opcao = new QRadioButton(opcoes[i], caixa);
-    opcao->setObjectName(QString::fromLatin1(nome) + QString::number(i));
-    grupo->addButton(opcao, i);
-    linhas->addWidget(opcao);
-  }
-  coluna->addWidget(caixa);
-  return grupo;
-}
 
 // A note as the dialog shows it; "\r" breaks its lines.
 QLabel* Nota(const char* texto) {

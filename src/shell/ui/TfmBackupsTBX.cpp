@@ -5,12 +5,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStorageInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,6 +16,7 @@
 #include "shell/Interacao.h"
 #include "shell/TID.h"
 #include "shell/Texto.h"
+#include "shell/ui/GrupoDeOpcoes.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
 #include "storage/TDM.h"
@@ -34,22 +33,6 @@ const QString EscolherPastaTexto = QStringLiteral("Escolher pasta…");
 // The header's colours: sky blue while copying, light red while restoring.
 const QString CorCopia = QStringLiteral("#A6CAF0");
 const QString CorReposicao = QStringLiteral("#FF8080");
-
-QButtonGroup* GrupoDeOpcoes(QWidget* dono, QVBoxLayout* coluna, const char* nome,
-                            const QString& titulo, const QStringList& opcoes) {
-  auto* caixa = new QGroupBox(titulo, dono);
-  caixa->setObjectName(QString::fromLatin1(nome));
-  auto* linhas = new QVBoxLayout(caixa);
-  auto* grupo = new QButtonGroup(caixa);
-  for (int i = 0; i < opcoes.size(); ++i) {
-    auto* opcao = new QRadioButton(opcoes[i], caixa);
-    opcao->setObjectName(QString::fromLatin1(nome) + QString::number(i));
-    grupo->addButton(opcao, i);
-    linhas->addWidget(opcao);
-  }
-  coluna->addWidget(caixa);
-  return grupo;
-}
 
 // A group with no choice at all, as the dialog opens.
 void SemEscolha(QButtonGroup& grupo) {
@@ -121,20 +104,19 @@ TfmBackupsTBX::Pagina TfmBackupsTBX::CriarPagina(bool copia) {
   p.folha = new QWidget(paginas_);
   p.folha->setObjectName(copia ? QStringLiteral("TabCopiar") : QStringLiteral("TabRepor"));
   auto* escolhas = new QVBoxLayout;
-  p.lugar =
-      copia ? GrupoDeOpcoes(p.folha, escolhas, "RadioGroupCopyTo",
-                            QStringLiteral(" Destino da cópia "),
-                            {QStringLiteral("Cópia para o disco local"),
-                             QStringLiteral("Copiar para a unidade")})
-            : GrupoDeOpcoes(
-                  p.folha, escolhas, "RadioGroupRestoreFrom", QStringLiteral(" Origem da cópia "),
-                  {QStringLiteral("Repor do disco local"), QStringLiteral("Repor da unidade")});
+  p.lugar = copia
+                ? GrupoDeOpcoes(escolhas, "RadioGroupCopyTo", QStringLiteral(" Destino da cópia "),
+                                {QStringLiteral("Cópia para o disco local"),
+                                 QStringLiteral("Copiar para a unidade")})
+                : GrupoDeOpcoes(
+                      escolhas, "RadioGroupRestoreFrom", QStringLiteral(" Origem da cópia "),
+                      {QStringLiteral("Repor do disco local"), QStringLiteral("Repor da unidade")});
   p.unidade = new QComboBox(p.folha);
   p.unidade->setObjectName(copia ? QStringLiteral("ComboBoxCopiarDrive")
                                  : QStringLiteral("ComboBoxReporDrive"));
   escolhas->addWidget(p.unidade);
   p.conjunto = GrupoDeOpcoes(
-      p.folha, escolhas, copia ? "RadioGroupCopyWhat" : "RadioGroupRestoreWhat",
+      escolhas, copia ? "RadioGroupCopyWhat" : "RadioGroupRestoreWhat",
       copia ? QStringLiteral(" Ficheiros a copiar ") : QStringLiteral(" Ficheiros a repor "),
       {QStringLiteral("Só a firma corrente"), QStringLiteral("Ficheiros comuns"),
        QStringLiteral("Cópia global")});
