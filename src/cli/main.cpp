@@ -81,6 +81,10 @@ constexpr const char* Utilizacao =
     "            --destino PASTA [--desde N --ate N]\n"
     "                       escreve na pasta o ficheiro da declaração anual de rendimentos\n"
     "                       (DARC_NNN_AAAA.asc) a partir dos acumulados do ano\n"
+    "  importar --origem PASTA [--sem TABELA,...] --confirmar\n"
+    "                       substitui os dados pelos ficheiros DBF da versão 2 da PASTA\n"
+    "                       (comuns) e das suas subpastas NNN (das firmas), menos as\n"
+    "                       tabelas de --sem; guarda antes uma cópia dos dados em Backups\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA        pasta do programa (a que contém System); por omissão, a pasta\n"
@@ -135,6 +139,7 @@ const std::map<std::string, Comando>& Comandos() {
        {ComandoDeclaracaoAnual,
         {"firma", "ano", "data-declaracao", "destino", "desde", "ate"},
         {}}},
+      {"importar", {ImportarVersaoAntiga, {"origem", "sem"}, {"confirmar"}}},
   };
   return comandos;
 }

@@ -235,6 +235,11 @@ ResultadoImportacao Importacao::Executar() {
                     mtAviso, mbOK, " Pasta inválida");
     return resultado_;
   }
+  std::string anterior;
+  if (dm_.FirmaAberta()) {
+    const std::string nome = dm_.DatabaseFirma.ficheiro().stem().string();  // "Firma001"
+    if (nome.size() == 8) anterior = nome.substr(5);
+  }
   if (!Arquivar()) return resultado_;
   resultado_.iniciada = true;
   if (!dm_.AbrirComum()) return resultado_;
@@ -251,7 +256,8 @@ ResultadoImportacao Importacao::Executar() {
   // The datasets read the replaced tables afresh.
   if (!dm_.AbrirComum()) return resultado_;
   if (!comunsImportados) {
-    AbrirPrimeiraFirma();
+    // The firms were not touched: the one open before comes back (or the test firm).
+    dm_.AbrirFirma(anterior.empty() ? std::string(FirmaDeTeste) : anterior);
     return resultado_;
   }
 
