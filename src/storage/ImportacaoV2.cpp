@@ -235,6 +235,7 @@ ResultadoImportacao Importacao::Executar() {
                     mtAviso, mbOK, " Pasta inválida");
     return resultado_;
   }
+  if (pedido_.aoComecar) pedido_.aoComecar();
   std::string anterior;
   if (dm_.FirmaAberta()) {
     const std::string nome = dm_.DatabaseFirma.ficheiro().stem().string();  // "Firma001"

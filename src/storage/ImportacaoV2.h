@@ -62,6 +62,8 @@ struct PedidoImportacao {
   // A record left out: "Ficheiro: FUNC.dbf", an empty line and what is wrong. By default a
   // message box.
   std::function<void(const std::string& mensagem)> aoErro;
+  // The folder and the template checked, the work begins (the dialog becomes a strip).
+  std::function<void()> aoComecar;
   // Between the steps, for the front end's pending events.
   std::function<void()> aoPasso;
 };

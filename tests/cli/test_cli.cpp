@@ -13,6 +13,7 @@
 
 #include "shell/Formatos.h"
 #include "storage/BaseDados.h"
+#include "storage/FicheirosDBF.h"
 #include "support/PastaTemporaria.h"
 #include "support/ProgramaDeTeste.h"
 
@@ -907,4 +908,49 @@ TEST_F(CliInstaladoTest, QuadrosDePessoalNaPastaIndicada) {
   EXPECT_TRUE(bytes.starts_with("00"));
   EXPECT_EQ(registos40, 11u);
   EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(destino.caminho()), {}).size(), 1u);
+}
+
+TEST_F(CliInstaladoTest, ImportarVersaoAntiga) {
+  PastaTemporaria antigos;
+  EscreverDBF(programa.caminho(), antigos.caminho(), "firm",
+              {{{"CODI", "1"}, {"NOME", "Firma antiga"}}});
+  EscreverDBF(programa.caminho(), antigos / "001", "func", {});
+  PastaTemporaria vazia;
+  const std::string origem = " --origem '" + antigos.caminho().string() + "'";
+  const std::string comum = LerBytes(programa / "UserQvl/DbFirmas.abs");
+  VerRecusas("importar", vazia.caminho(),
+             {
+                 Recusa{origem.c_str(), 2, "acrescente --confirmar"},
+                 Recusa{"--confirmar", 2, "falta --origem"},
+                 Recusa{("--confirmar --origem '" + (vazia / "nada").string() + "'").c_str(), 2,
+                        "não existe"},
+                 Recusa{("--confirmar --origem '" + vazia.caminho().string() + "'").c_str(), 2,
+                        "não tem o ficheiro de firmas FIRM.DBF"},
+                 Recusa{(origem + " --confirmar --sem func,xpto").c_str(), 2,
+                        "tabela desconhecida em --sem: \"xpto\""},
+                 Recusa{(origem + " --confirmar --sem func --sem proc").c_str(), 2,
+                        "mais de uma vez"},
+                 Recusa{(origem + " --confirmar --confirmar").c_str(), 2, "mais de uma vez"},
+             });
+  EXPECT_EQ(LerBytes(programa / "UserQvl/DbFirmas.abs"), comum);
+  EXPECT_FALSE(fs::exists(programa / "Backups"));
+
+  const Resultado r =
+      Correr(pasta + "importar" + origem +
+             " --confirmar --sem grup,abon,habi,irs,irt,parm,prof,sind,situ,cate,cont,crss,cust,"
+             "esta,paga,regi,segu,PROC,auto,feri,obse,rend");
+  EXPECT_EQ(r.saida, 0) << r.err;
+  EXPECT_NE(r.out.find("FIRM.dbf: 1 lidos, 1 importados, 0 apagados, 0 vazios, 0 rejeitados\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("FUNC.dbf da firma 001: 0 lidos, 0 importados"), std::string::npos)
+      << r.out;
+  const std::string rotulo = "Cópia dos dados anteriores: ";
+  const std::size_t copia = r.out.find(rotulo);
+  ASSERT_NE(copia, std::string::npos) << r.out;
+  const std::size_t inicio = copia + rotulo.size();
+  const std::string arquivo = r.out.substr(inicio, r.out.find('\n', inicio) - inicio);
+  EXPECT_TRUE(fs::is_regular_file(arquivo)) << arquivo;
+  EXPECT_TRUE(fs::exists(programa / "UserQvl/Firma001.abs"));
+  EXPECT_TRUE(fs::exists(programa / "UserQvl/Firma999.abs"));
 }

@@ -33,6 +33,7 @@
 #include "shell/ui/TFormACalcular.h"
 #include "shell/ui/TFormApagarRegisto.h"
 #include "shell/ui/TFormConfigurar.h"
+#include "shell/ui/TFormImportar.h"
 #include "shell/ui/TFormIndexar.h"
 #include "shell/ui/TFormTabUsers.h"
 #include "shell/ui/TfmBackupsTBX.h"
@@ -128,6 +129,8 @@ void TForm1::CriarDialogos() {
   RegistarDialogo("TFormIndexar", [manutencao] { return manutencao->Mostrar(); });
   auto* configurar = new TFormConfigurar(*this);
   RegistarDialogo("TFormConfigurar", [configurar] { return configurar->Mostrar(); });
+  auto* importar = new TFormImportar(*this);
+  RegistarDialogo("TFormImportar", [importar] { return importar->Mostrar(); });
 }
 
 void TForm1::AplicarLegendasAngola() {
