@@ -56,7 +56,8 @@ int ImportarVersaoAntiga(const LinhaDeComando& linha) {
   std::string motivo;
   const std::set<std::string> tabelas = TabelasAImportar(linha, motivo);
   if (!motivo.empty()) return Recusar("importar: " + motivo);
-  const fs::path origem = linha.opcoes.at("origem");
+  // Absolute now: the program folder becomes the working directory once it is opened.
+  const fs::path origem = fs::absolute(linha.opcoes.at("origem"));
   std::error_code erro;
   if (!fs::is_directory(origem, erro))
     return Recusar("importar: a pasta " + origem.string() + " não existe.");

@@ -20,7 +20,8 @@ struct CampoDBF {
 struct RegistoDBF {
   int numero = 0;  // from 1, in file order
   bool apagado = false;
-  // Every field's text as stored (MS-DOS code page bytes), blanks at both ends removed.
+  // Every field's text as stored (MS-DOS code page bytes), blanks at both ends removed; for a
+  // memo field, its text from the memo file beside the table (NAME.DBT).
   std::vector<std::string> valores;
 };
 
@@ -33,8 +34,8 @@ struct FicheiroDBF {
 };
 
 // The whole file, or nothing with why in erro (Portuguese): a file that is missing, shorter
-// than its header says (truncated), with a header that is not a dBase one, or with fields of a
-// type the program does not read.
+// than its header says (truncated), with a header that is not a dBase one, with fields of a
+// type the program does not read, or with memo fields whose memo file is missing or short.
 std::optional<FicheiroDBF> LerFicheiroDBF(const std::filesystem::path& ficheiro, std::string& erro);
 
 // Text of the MS-DOS code page 850 as UTF-8; 0xD5 is the euro sign, as code page 858 has it
