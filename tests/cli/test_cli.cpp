@@ -918,20 +918,20 @@ TEST_F(CliInstaladoTest, ImportarVersaoAntiga) {
   PastaTemporaria vazia;
   const std::string origem = " --origem '" + antigos.caminho().string() + "'";
   const std::string comum = LerBytes(programa / "UserQvl/DbFirmas.abs");
-  VerRecusas("importar", vazia.caminho(),
-             {
-                 Recusa{origem.c_str(), 2, "acrescente --confirmar"},
-                 Recusa{"--confirmar", 2, "falta --origem"},
-                 Recusa{("--confirmar --origem '" + (vazia / "nada").string() + "'").c_str(), 2,
-                        "não existe"},
-                 Recusa{("--confirmar --origem '" + vazia.caminho().string() + "'").c_str(), 2,
-                        "não tem o ficheiro de firmas FIRM.DBF"},
-                 Recusa{(origem + " --confirmar --sem func,xpto").c_str(), 2,
-                        "tabela desconhecida em --sem: \"xpto\""},
-                 Recusa{(origem + " --confirmar --sem func --sem proc").c_str(), 2,
-                        "mais de uma vez"},
-                 Recusa{(origem + " --confirmar --confirmar").c_str(), 2, "mais de uma vez"},
-             });
+  VerRecusas(
+      "importar", vazia.caminho(),
+      {
+          Recusa{origem.c_str(), 2, "acrescente --confirmar"},
+          Recusa{"--confirmar", 2, "falta --origem"},
+          Recusa{("--confirmar --origem '" + (vazia / "nada").string() + "'").c_str(), 2,
+                 "não existe"},
+          Recusa{("--confirmar --origem '" + vazia.caminho().string() + "'").c_str(), 2,
+                 "não tem o ficheiro de firmas FIRM.DBF"},
+          Recusa{(origem + " --confirmar --sem func,xpto").c_str(), 2,
+                 "tabela desconhecida em --sem: \"xpto\""},
+          Recusa{(origem + " --confirmar --sem func --sem proc").c_str(), 2, "mais de uma vez"},
+          Recusa{(origem + " --confirmar --confirmar").c_str(), 2, "mais de uma vez"},
+      });
   EXPECT_EQ(LerBytes(programa / "UserQvl/DbFirmas.abs"), comum);
   EXPECT_FALSE(fs::exists(programa / "Backups"));
 
@@ -943,8 +943,7 @@ TEST_F(CliInstaladoTest, ImportarVersaoAntiga) {
   EXPECT_NE(r.out.find("FIRM.dbf: 1 lidos, 1 importados, 0 apagados, 0 vazios, 0 rejeitados\n"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("FUNC.dbf da firma 001: 0 lidos, 0 importados"), std::string::npos)
-      << r.out;
+  EXPECT_NE(r.out.find("FUNC.dbf da firma 001: 0 lidos, 0 importados"), std::string::npos) << r.out;
   const std::string rotulo = "Cópia dos dados anteriores: ";
   const std::size_t copia = r.out.find(rotulo);
   ASSERT_NE(copia, std::string::npos) << r.out;

@@ -312,6 +312,18 @@ TEST_F(ImportacaoTest, PastaSemFicheiroDeFirmasEhRecusadaSemMudarNada) {
   EXPECT_TRUE(dm->FirmaAberta());
 }
 
+TEST_F(ImportacaoTest, SemOModeloDasFirmasNadaMuda) {
+  fs::remove(programa / "System/Data/Std_Firma000.abs");
+  EXPECT_FALSE(Importar(TabelasDoTeste).iniciada);
+  ASSERT_EQ(interacao.mensagens.size(), 1u);
+  EXPECT_EQ(interacao.mensagens[0].titulo, "Erro de Acesso à Pasta do Sistema do Programa");
+  EXPECT_EQ(
+      interacao.mensagens[0].texto,
+      "Não foi possível encontrar o ficheiro de referência\r\npara criar a nova firma.\r\n\r\n"
+      "Ficheiro não encontrado:  Std_Firma000.abs");
+  EXPECT_FALSE(fs::exists(programa / "Backups"));
+}
+
 TEST_F(ImportacaoTest, FicheirosEmFaltaSaoAnunciados) {
   // The mapping of one table and the old file of another are missing: both told, the common
   // import counts as failed and the firms are left alone.

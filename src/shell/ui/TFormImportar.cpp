@@ -279,6 +279,8 @@ void TFormImportar::MostrarEstatisticas(const std::vector<EstatisticaImportacao>
                                      QStringLiteral("Apagados"), QStringLiteral("Vazios"),
                                      QStringLiteral("Rejeitados")});
   tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabela->setSelectionMode(QAbstractItemView::NoSelection);
+  tabela->setFocusPolicy(Qt::NoFocus);
   tabela->verticalHeader()->hide();
   for (int r = 0; r < static_cast<int>(ficheiros.size()); ++r) {
     const EstatisticaImportacao& f = ficheiros[static_cast<std::size_t>(r)];
