@@ -128,7 +128,8 @@ class ImportacaoTest : public InstalacaoTest {
                    "Constru\x87\xE4"
                    "es Lda"},
                   {"DAT_PROC", "20120131"}},
-                 {{"CODI", "2"}, {"NOME", "Firma sem pasta"}}});
+                 {{"CODI", "2"}, {"NOME", "Firma sem pasta"}},
+                 {{"CODI", "3"}, {"NOME", "Outra firma"}}});
     EscreverDBF(p, Origem(), "habi",
                 {{{"CODI", "1"}, {"DESC", "Licenciatura"}, {"LOCK", "Verdadeiro"}},
                  {{"CODI", "2"}, {"DESC", "Ensino b\xA0sico"}, {"LOCK", "Falso"}}},
@@ -153,6 +154,8 @@ class ImportacaoTest : public InstalacaoTest {
                   {"QUAN", "30.00"},
                   {"VALO", "41.15"},
                   {"TOTA", "1234.56"}}});
+    // Firm 003: its own employee, in its own database.
+    EscreverDBF(p, Origem() / "003", "func", {Funcionario("7", "Ana")});
     EscreverDBF(p, Origem() / "001", "feri",
                 {{{"C_FUNC", "1"}, {"DATI", "20120801"}, {"DATF", "20120815"}}});
   }
@@ -191,6 +194,7 @@ TEST_F(ImportacaoTest, SubstituiOsDadosPelosDaVersaoAntiga) {
   EXPECT_EQ(Ler(dm->DatabaseComum, "SELECT CODI, NOME, DAT_PROC FROM firm ORDER BY CODI"),
             (Linhas{{"001", "Construções Lda", Valor(*Data::DeDiaMesAno(31, 1, 2012))},
                     {"002", "Firma sem pasta", Valor()},
+                    {"003", "Outra firma", Valor()},
                     {"999", "* Firma de Testes *", Valor()}}));
   EXPECT_EQ(Ler(dm->DatabaseComum, "SELECT CODI, \"DESC\", LOCK FROM habi ORDER BY CODI"),
             (Linhas{{1, "Licenciatura", true}, {2, "Ensino básico", false}}));
@@ -233,6 +237,8 @@ TEST_F(ImportacaoTest, SubstituiOsDadosPelosDaVersaoAntiga) {
                               Maiusculas((Origem() / "002").string()) + " não é válida.");
   ASSERT_TRUE(dm->AbrirFirma("002"));
   EXPECT_TRUE(Ler(dm->DatabaseFirma, "SELECT CODI FROM func").empty());
+  ASSERT_TRUE(dm->AbrirFirma("003"));
+  EXPECT_EQ(Ler(dm->DatabaseFirma, "SELECT CODI, NOME FROM func"), (Linhas{{7, "Ana"}}));
 }
 
 TEST_F(ImportacaoTest, OArquivoDosDadosAnterioresRepoeTudo) {
@@ -339,7 +345,7 @@ TEST_F(ImportacaoTest, FicheirosEmFaltaSaoAnunciados) {
   EXPECT_EQ(interacao.mensagens[1].titulo, " Ficheiro não existente");
   EXPECT_NE(interacao.mensagens[1].texto.find("PROF.DBF não existe."), std::string::npos);
   // The firm list was still replaced.
-  EXPECT_EQ(Ler(dm->DatabaseComum, "SELECT CODI FROM firm ORDER BY CODI").size(), 2u);
+  EXPECT_EQ(Ler(dm->DatabaseComum, "SELECT CODI FROM firm ORDER BY CODI").size(), 3u);
 }
 
 TEST(LeitorDBF, LeOsMemorandosDoFicheiroAoLado) {
