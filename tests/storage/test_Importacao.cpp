@@ -155,7 +155,9 @@ class ImportacaoTest : public InstalacaoTest {
                   {"VALO", "41.15"},
                   {"TOTA", "1234.56"}}});
     // Firm 003: its own employee, in its own database.
-    EscreverDBF(p, Origem() / "003", "func", {Funcionario("7", "Ana")});
+    LinhaDBF ana = Funcionario("7", "Ana");
+    ana["VENC"] = "500.00";  // a numeric field here, as dBase writes it
+    EscreverDBF(p, Origem() / "003", "func", {ana});
     EscreverDBF(p, Origem() / "001", "feri",
                 {{{"C_FUNC", "1"}, {"DATI", "20120801"}, {"DATF", "20120815"}}});
   }
