@@ -5,6 +5,7 @@
 #include <map>
 
 #include "shell/TID.h"
+#include "shell/Definicoes.h"
 #include "shell/Texto.h"
 
 namespace {

@@ -42,8 +42,11 @@ TEST_F(TemasTest, PaletaAjustadaPeloNomeDaPele) {
   };
   for (const PaletaEsperada& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    const std::vector<Pele> peles = {
-        {.nome = caso.nome, .contorno = Contorno, .fundo = Fundo, .fundo2 = Fundo2}};
+    const std::vector<Pele> peles = {{.nome = caso.nome,
+                                      .estilo = "Fusion",
+                                      .contorno = Contorno,
+                                      .fundo = Fundo,
+                                      .fundo2 = Fundo2}};
     id->CorRealce = RealceAnterior;
     id->CorPaginasVazias = PaginasAnteriores;
     EXPECT_EQ(AplicarPaleta(*id, peles, 0), &peles[0]);
@@ -57,7 +60,8 @@ TEST_F(TemasTest, PaletaAjustadaPeloNomeDaPele) {
   }
 
   // A grey background at or below 0xF0F0F0 gets lighter fixed cells.
-  const std::vector<Pele> cinzenta = {{.nome = "Eos", .fundo = 0xE0E0E0}};
+  const std::vector<Pele> cinzenta = {
+      {.nome = "Eos", .estilo = "Fusion", .contorno = 0, .fundo = 0xE0E0E0}};
   AplicarPaleta(*id, cinzenta, 0);
   EXPECT_EQ(id->CorGrelhaFixa, 0xEEEEEE);
 }

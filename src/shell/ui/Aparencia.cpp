@@ -18,41 +18,54 @@ struct CoresDaFolha {
 };
 
 QString FolhaDeEstilo(const CoresDaFolha& c) {
-  const auto n = [](const QColor& cor) { return cor.name(); };
   // The side menu's first style draws flat buttons, its second a gradient.
   const QString botaoLateral =
       c.menuLateralNoSegundoEstilo
           ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-                .arg(n(c.fundo), n(c.fundo2))
-          : n(c.fundo);
-  return QStringLiteral(R"(
-#MAIN_Panel { background: %1; border-bottom: 1px solid %3; }
+                .arg(c.fundo.name(), c.fundo2.name())
+          : c.fundo.name();
+  QString folha = QStringLiteral(R"(
+#MAIN_Panel { background: @fundo; border-bottom: 1px solid @contorno; }
 #RzLabelTitle { font-size: 15pt; font-weight: 600; color: #24405f; padding: 6px; }
-#MAIN_PAGE > QWidget { background: %1; }
-#MAIN_PAGE > QWidget#TAB_CLEAN, #TAB_LOGIN { background: %4; }
-#SpTBXDockPanelLogin { background: #ffffff; border: 1px solid %3; border-radius: 8px; }
+#MAIN_PAGE > QWidget { background: @fundo; }
+#MAIN_PAGE > QWidget#TAB_CLEAN, #TAB_LOGIN { background: @paginasVazias; }
+#SpTBXDockPanelLogin { background: #ffffff; border: 1px solid @contorno; border-radius: 8px; }
 #RzLabelInicioSessao { font-size: 14pt; font-weight: 600; color: #24405f; }
 #RzLabelCabecalho { font-size: 12pt; font-weight: 600; color: #24405f; padding: 8px; }
 #ButtonLogin { padding: 6px 22px; }
 #MAIN_DockPanel QRadioButton { font-size: 8.5pt; }
 #MAIN_DockPanel QGroupBox { font-weight: 600; color: #24405f; }
 #MAIN_DockPanel QRadioButton { font-weight: normal; color: #1d1d1d; spacing: 4px; }
-#MAIN_Outlook QToolButton { padding: 6px; border: 1px solid %3; background: %8; }
-#MAIN_Outlook QToolButton:checked { background: %5; font-weight: 600; }
+#MAIN_Outlook QToolButton { padding: 6px; border: 1px solid @contorno; background: @botaoLateral; }
+#MAIN_Outlook QToolButton:checked { background: @realce; font-weight: 600; }
 #SplashScreen { background: #ffffff; border: 1px solid #8aa0bb; }
 #RzLabelPrograma { font-size: 17pt; font-weight: 600; color: #24405f; }
 #FormACalcular { background: #fffbe6; border: 1px solid #b8a64b; }
-QTableView { gridline-color: #dde3ea; selection-background-color: %7; }
-QHeaderView::section { background: %6; padding: 4px; border: 0;
-                       border-right: 1px solid %3; border-bottom: 1px solid %3; }
-)")
-      .arg(n(c.fundo), n(c.fundo2), n(c.contorno), n(c.paginasVazias), n(c.realce), n(c.grelhaFixa),
-           n(c.seleccao), botaoLateral);
+QTableView { gridline-color: #dde3ea; selection-background-color: @seleccao; }
+QHeaderView::section { background: @grelhaFixa; padding: 4px; border: 0;
+                       border-right: 1px solid @contorno; border-bottom: 1px solid @contorno; }
+)");
+  const std::pair<const char*, QString> cores[] = {{"@fundo", c.fundo.name()},
+                                                   {"@contorno", c.contorno.name()},
+                                                   {"@paginasVazias", c.paginasVazias.name()},
+                                                   {"@botaoLateral", botaoLateral},
+                                                   {"@realce", c.realce.name()},
+                                                   {"@seleccao", c.seleccao.name()},
+                                                   {"@grelhaFixa", c.grelhaFixa.name()}};
+  for (const auto& [marca, cor] : cores)
+    folha.replace(QLatin1String(marca), cor);
+  return folha;
 }
 
+// The style applied last, by name: a style sheet wraps the application's style, which then
+// no longer tells its own name.
+constexpr const char* EstiloAplicado = "estiloAplicado";
+
 void AplicarEstilo(QApplication& aplicacao, const QString& estilo) {
-  if (aplicacao.style()->name().compare(estilo, Qt::CaseInsensitive) != 0) {
-    if (QStyle* novo = QStyleFactory::create(estilo)) aplicacao.setStyle(novo);
+  if (aplicacao.property(EstiloAplicado).toString() == estilo) return;
+  if (QStyle* novo = QStyleFactory::create(estilo)) {
+    aplicacao.setStyle(novo);
+    aplicacao.setProperty(EstiloAplicado, estilo);
   }
 }
 

@@ -26,7 +26,7 @@ class TestTemas : public QObject {
     QCOMPARE(programa.id().Ini().lerInteiro(secao::SistemaInterface, chave::TemaActivo, 0),
              TemaCorvanta);
     QVERIFY(Item(programa, QStringLiteral("ItemTema13"))->isChecked());
-    QCOMPARE(qApp->style()->name(), QStringLiteral("fusion"));
+    QCOMPARE(qApp->property("estiloAplicado").toString(), QStringLiteral("Fusion"));
   }
 
   void escolherTemaNoMenuMudaTodasAsJanelas() {
@@ -38,7 +38,7 @@ class TestTemas : public QObject {
              SemTema);
     QVERIFY(Item(programa, QStringLiteral("ItemTema99"))->isChecked());
     QVERIFY(!Item(programa, QStringLiteral("ItemTema13"))->isChecked());
-    QCOMPARE(qApp->style()->name(), QStringLiteral("windows"));
+    QCOMPARE(qApp->property("estiloAplicado").toString(), QStringLiteral("Windows"));
     // The login and blank pages, and the grids' fixed cells, in the colours of no theme.
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("#TAB_LOGIN { background: #f4f2f2; }")));
     QVERIFY(
