@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "shell/Temas.h"
+
 namespace {
 
 using Tipo = ItemMenu::Tipo;
@@ -42,14 +44,14 @@ ItemMenu Separador() {
   return {.tipo = Tipo::Separador};
 }
 
-// The theme and report-style submenus hold their entries here; choosing one is the business
-// of the appearance settings, which enable them.
+// The theme submenu's entries are named by the theme they choose ("ItemTema13"); choosing one
+// is the screen themes' business, which connect them. The report-style submenu's entries are
+// the report styles'.
 ItemMenu Temas() {
   std::vector<ItemMenu> itens;
-  for (const char* tema :
-       {"Aluminio", "Areia", "Leopardo", "Cinzento Claro", "Office 2003", "Office 2007 Azul",
-        "Office 2007 Preto", "Office 2007 Prata", "Corvanta (normal)", "Desactivar Temas"}) {
-    itens.push_back(Inactivo(Item(tema, 0)));
+  for (const ItemTema& tema : ItensDoMenuDeTemas()) {
+    itens.push_back(
+        Marcavel(Nomeado("ItemTema" + std::to_string(tema.indice), Item(tema.legenda, 0))));
   }
   return Submenu("&Temas do ecrã", std::move(itens));
 }
@@ -202,8 +204,8 @@ const std::vector<ItemMenu>& MenuDasPaginasIniciais() {
                   Submenu("&Resolução de Problemas",
                           {
                               Item("VISUALIZAR - Repor opções por defeito", 549),
-                              Inactivo(Item("TEMAS - Corvanta (normal)", 0)),
-                              Inactivo(Item("TEMAS - Desactivar Temas", 0)),
+                              Nomeado("ItemTemaInicial13", Item("TEMAS - Corvanta (normal)", 0)),
+                              Nomeado("ItemTemaInicial99", Item("TEMAS - Desactivar Temas", 0)),
                           }),
                   Item("Procurar actualização", 620),
                   Item("Suporte remoto on-line", 630),

@@ -79,6 +79,15 @@ class TID {
   bool MostrarAbas = true;
   bool MostrarBarraFerramentas = true;
 
+  // The palette of the active theme (AplicarPaleta), colours as 0xBBGGRR.
+  std::string NomeTema;
+  int CorFundo = 0xF6EBE7;
+  int CorFundo2 = 0;
+  int CorContorno = 0;
+  int CorPaginasVazias = 0xF2F2F4;
+  int CorRealce = 0;
+  int CorGrelhaFixa = 0xF6EBE7;
+
   // Backup settings.
   Data DataUltimaCopia;
   Data DataUltimaReposicao;

@@ -1,6 +1,7 @@
 #include "shell/ui/BarraPrincipal.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +36,7 @@ BarraPrincipal::BarraPrincipal(const ExecutarOpcaoFn& executar, QWidget* parent)
   menus_->setObjectName(QStringLiteral("SpTBXToolbarMainOpc"));
   menus_->setNativeMenuBar(false);
   PreencherBarraDeMenus(*menus_, MenuPrincipal(), executar);
+  criarAmostras();
   icones_->setObjectName(QStringLiteral("SpTBXToolbarMainIcons"));
   icones_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   icones_->setMovable(false);
@@ -45,6 +47,21 @@ BarraPrincipal::BarraPrincipal(const ExecutarOpcaoFn& executar, QWidget* parent)
   disposicao->setSpacing(0);
   disposicao->addWidget(menus_);
   disposicao->addWidget(icones_);
+}
+
+// Three small swatches of the theme's colours at the right of the menus.
+void BarraPrincipal::criarAmostras() {
+  auto* amostras = new QWidget(menus_);
+  auto* disposicao = new QHBoxLayout(amostras);
+  disposicao->setContentsMargins(0, 0, 6, 0);
+  disposicao->setSpacing(3);
+  for (const char* nome : {"AmostraCorFundo", "AmostraCorFundo2", "AmostraCorContorno"}) {
+    auto* amostra = new QLabel(amostras);
+    amostra->setObjectName(QString::fromLatin1(nome));
+    amostra->setFixedSize(10, 10);
+    disposicao->addWidget(amostra);
+  }
+  menus_->setCornerWidget(amostras, Qt::TopRightCorner);
 }
 
 void BarraPrincipal::criarIcones(const ExecutarOpcaoFn& executar) {

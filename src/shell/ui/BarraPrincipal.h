@@ -21,6 +21,7 @@ class BarraPrincipal final : public QWidget {
 
  private:
   void criarIcones(const ExecutarOpcaoFn& executar);
+  void criarAmostras();
 
   QMenuBar* menus_;
   QToolBar* icones_;

@@ -36,6 +36,7 @@
 #include "shell/ui/TFormImportar.h"
 #include "shell/ui/TFormIndexar.h"
 #include "shell/ui/TFormTabUsers.h"
+#include "shell/ui/TemasDoEcra.h"
 #include "shell/ui/TfmBackupsTBX.h"
 #include "storage/TDM.h"
 
@@ -87,6 +88,8 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   PrimeiraActivacao = true;
   findChild<QAction*>(QStringLiteral("Develop1"))->setVisible(Id.ModoProgramador);
+  temas_ = new TemasDoEcra(Id, *this);
+  AplicarTema(Id.TemaActivo);
   AplicarVistas();
 
   LerConfiguracaoPrincipal(Id.Ini(), Estado);
@@ -108,6 +111,10 @@ void TForm1::FormCreate() {
   OcultarBarras();
   // Shown at the end of the start-up, once every dialog exists.
   paginaLogin_->painel()->hide();
+}
+
+void TForm1::AplicarTema(int indice) {
+  temas_->AplicarTema(indice);
 }
 
 void TForm1::CriarDialogos() {

@@ -32,6 +32,7 @@ class TFormTabGrupos;
 class TFormTabUsers;
 class TID;
 class TSplashScreen;
+class TemasDoEcra;
 struct Accao;
 struct LegendasFirma;
 
@@ -62,6 +63,8 @@ class TForm1 final : public QMainWindow {
 
   // Views and pages.
   void AplicarVistas();
+  // The screen theme of that index, on every window at once, stored as TemaActivo.
+  void AplicarTema(int indice);
   void MostrarPagina(int pagina);
   int PaginaActual() const;
   // The title bar's text.
@@ -184,4 +187,5 @@ class TForm1 final : public QMainWindow {
   std::string tituloProcessamentos_;
   std::map<std::string, std::function<int()>, std::less<>> dialogos_;
   std::map<int, std::function<void()>> opcoes_;
+  TemasDoEcra* temas_ = nullptr;
 };

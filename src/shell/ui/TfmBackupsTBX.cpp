@@ -16,6 +16,7 @@
 #include "shell/Interacao.h"
 #include "shell/TID.h"
 #include "shell/Texto.h"
+#include "shell/ui/Aparencia.h"
 #include "shell/ui/GrupoDeOpcoes.h"
 #include "shell/ui/Janelas.h"
 #include "shell/ui/TForm1.h"
@@ -169,6 +170,11 @@ int TfmBackupsTBX::Mostrar() {
 void TfmBackupsTBX::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   CentrarJanela(*this, principal_);
+  // The copy page wears the theme's background.
+  QPalette fundo = copia_.folha->palette();
+  fundo.setColor(QPalette::Window, CorDaPaleta(principal_.Id.CorFundo));
+  copia_.folha->setPalette(fundo);
+  copia_.folha->setAutoFillBackground(true);
   setWindowTitle(QString::fromStdString(principal_.Id.NomePrograma) +
                  QStringLiteral(" - Seguranças"));
   PreencherUnidades(*copia_.unidade);

@@ -22,6 +22,7 @@
 #include "reports/Recibos.h"
 #include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/Relatorio.h"
+#include "shell/Temas.h"
 #include "shell/ui/Aparencia.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Grelha.h"
@@ -240,5 +241,15 @@ int main(int argc, char** argv) {
                 feito;
           }) &&
       feito;
+
+  // The employees page in three screen themes, then back to the program's own.
+  janela.ExecutarOpcao(102);
+  for (const auto& [indice, nome] : {std::pair{0, "tema-aluminio"},
+                                     {10, "tema-office2007-preto"},
+                                     {SemTema, "tema-desactivado"}}) {
+    janela.AplicarTema(indice);
+    feito = Capturar(janela, pasta, nome) && feito;
+  }
+  janela.AplicarTema(TemaCorvanta);
   return feito ? 0 : 1;
 }
