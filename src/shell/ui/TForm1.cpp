@@ -28,6 +28,7 @@
 #include "shell/ui/BarraTitulo.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Janelas.h"
+#include "shell/ui/MenuDaGrelha.h"
 #include "shell/ui/PaginaLogin.h"
 #include "shell/ui/PainelLateral.h"
 #include "shell/ui/TFormACalcular.h"
@@ -128,6 +129,8 @@ void TForm1::CriarDialogos() {
   RegistarDialogo("TFormIndexar", [manutencao] { return manutencao->Mostrar(); });
   auto* configurar = new TFormConfigurar(*this);
   RegistarDialogo("TFormConfigurar", [configurar] { return configurar->Mostrar(); });
+  // The grids' context menu (copy, select all, save as).
+  new MenuDaGrelha(*paginas_, Id);
 }
 
 void TForm1::AplicarLegendasAngola() {
