@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "ProgramaAberto.h"
 #include "reports/ui/TFormPreVisualizacao.h"
