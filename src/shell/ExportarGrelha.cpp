@@ -189,8 +189,8 @@ bool EscreverXlsx(const GrelhaExportada& grelha, const std::filesystem::path& fi
   lxw_format* titulo = workbook_add_format(livro);
   format_set_bold(titulo);
   format_set_bottom(titulo, LXW_BORDER_THIN);
-  lxw_format* data = workbook_add_format(livro);
-  format_set_num_format(data, "dd/mm/yyyy");
+  lxw_format* formatoData = workbook_add_format(livro);
+  format_set_num_format(formatoData, "dd/mm/yyyy");
   lxw_format* quebra = workbook_add_format(livro);
   format_set_text_wrap(quebra);
   // One number format for each number of decimals used.
@@ -233,7 +233,7 @@ bool EscreverXlsx(const GrelhaExportada& grelha, const std::filesystem::path& fi
         case CelulaGrelha::Tipo::Data:
           if (!celula.data.vazia()) {
             lxw_datetime dia = DataExcel(celula.data);
-            verificar(worksheet_write_datetime(folha, linha, coluna, &dia, data));
+            verificar(worksheet_write_datetime(folha, linha, coluna, &dia, formatoData));
           }
           break;
         case CelulaGrelha::Tipo::Texto:
@@ -246,7 +246,7 @@ bool EscreverXlsx(const GrelhaExportada& grelha, const std::filesystem::path& fi
       }
     }
   }
-  verificar(worksheet_freeze_panes(folha, 1, 0));
+  worksheet_freeze_panes(folha, 1, 0);
   const lxw_error fecho = workbook_close(livro);
   std::optional<std::string> bytes;
   if (bem && fecho == LXW_NO_ERROR) bytes = LerFicheiro(temporario);

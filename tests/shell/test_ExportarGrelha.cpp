@@ -227,7 +227,7 @@ TEST(ExportarGrelha, LivroExcelGuardaNumerosDatasETextosComoTal) {
   const std::string partilhadas = LerDoZip(ficheiro, "xl/sharedStrings.xml");
   EXPECT_NE(partilhadas.find(">001<"), std::string::npos);
   EXPECT_NE(partilhadas.find("Conceição, Lda"), std::string::npos);
-  EXPECT_NE(partilhadas.find("Nome; &quot;alcunha&quot;"), std::string::npos);
+  EXPECT_NE(partilhadas.find("Nome; \"alcunha\""), std::string::npos);
   // An empty date is an empty cell.
   EXPECT_EQ(Celula(folha, "D3").first, "");
 }

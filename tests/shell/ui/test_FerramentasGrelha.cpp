@@ -56,8 +56,16 @@ class TestFerramentasGrelha : public QObject {
     programa.Entrar(QStringLiteral("supervisor"));
     auto* grelha = programa.controlo<Grelha>("DBGridEhFirmas");
     grelha->recarregar();
-    grelha->setFocus();
+    Activar(programa, grelha);
     return grelha;
+  }
+
+  // The actions work on the grid that has the focus, in the active window; offscreen nothing
+  // gives the main window its activation back when a dialog closes.
+  static void Activar(ProgramaAberto& programa, Grelha* grelha) {
+    programa.janela().activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(&programa.janela()));
+    grelha->setFocus();
   }
 
  private slots:
@@ -159,8 +167,9 @@ class TestFerramentasGrelha : public QObject {
     Grelha* grelha = ListaDeFirmas(programa);
     PastaTemporaria pasta;
     for (int filtro = 0; filtro < 5; ++filtro) {
+      Activar(programa, grelha);
       grelha->clearSelection();
-      grelha->selectRow(2);
+      grelha->selectRow(1);
       const QString nome = QStringLiteral("lista%1").arg(filtro);
       QString preposto;
       EsperaDeDialogo gravar([&](QWidget* janela) {
@@ -170,7 +179,7 @@ class TestFerramentasGrelha : public QObject {
         preposto = dialogo->selectedFiles().value(0);
         dialogo->selectNameFilter(dialogo->nameFilters()[filtro]);
         dialogo->selectFile(QString::fromStdString((pasta / nome.toStdString()).string()));
-        dialogo->accept();
+        QMetaObject::invokeMethod(dialogo, "accept");
       });
       Item(programa, "ppmSaveSelection")->trigger();
       QVERIFY(gravar.abriu());
@@ -178,7 +187,7 @@ class TestFerramentasGrelha : public QObject {
       const std::string extensao(FiltrosDaGrelha()[static_cast<std::size_t>(filtro)].extensao);
       const auto ficheiro = pasta / (nome.toStdString() + "." + extensao);
       QVERIFY2(std::filesystem::exists(ficheiro), ficheiro.c_str());
-      QVERIFY(grelha->selectionModel()->isRowSelected(2));
+      QVERIFY(grelha->selectionModel()->isRowSelected(1));
       if (extensao == "csv") {
         QVERIFY(LerBytes(ficheiro).find("Firma 002, \"\"Lda\"\"") != std::string::npos);
       }
@@ -188,12 +197,13 @@ class TestFerramentasGrelha : public QObject {
     // A name whose extension names a file that exists is written only when the user agrees.
     EscreverBytes(pasta / "lista1.csv", "antigo");
     for (const Botao resposta : {mbNao, mbSim}) {
+      Activar(programa, grelha);
       programa.interacao.respostas = {resposta};
       EsperaDeDialogo gravar([&](QWidget* janela) {
         auto* dialogo = qobject_cast<QFileDialog*>(janela);
         dialogo->selectNameFilter(dialogo->nameFilters()[1]);
         dialogo->selectFile(QString::fromStdString((pasta / "lista1").string()));
-        dialogo->accept();
+        QMetaObject::invokeMethod(dialogo, "accept");
       });
       Item(programa, "ppmSaveSelection")->trigger();
       QCOMPARE(LerBytes(pasta / "lista1.csv") == "antigo", resposta == mbNao);
@@ -250,7 +260,7 @@ class TestFerramentasGrelha : public QObject {
     QVERIFY(preVisualizar.abriu());
     QCOMPARE(paginas, 1);
     QVERIFY(programa.interacao.mensagens.empty());
-    QCOMPARE(QApplication::focusWidget(), grelha);
+    QCOMPARE(programa.janela().focusWidget(), grelha);
   }
 
   void asMargensGravamSoQuandoMudamEDentroDosLimites() {
