@@ -199,9 +199,16 @@ void MenuDaGrelha::Exportar(bool tudo) {
 
   QFileDialog dialogo(grelha->window());
   dialogo.setObjectName(QStringLiteral("SaveDialog1"));
-  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setWindowTitle(QStringLiteral("Gravar como"));
+  // The replacement is asked below, once the name has its extension, in the program's words.
+  dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Guardar em:"));
+  dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do ficheiro:"));
+  dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+  dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("&Gravar"));
+  dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
   QStringList filtros;
   for (const FiltroGrelha& filtro : FiltrosDaGrelha())
     filtros << Texto(filtro.texto);
@@ -220,10 +227,9 @@ void MenuDaGrelha::Exportar(bool tudo) {
   const FiltroGrelha& filtro = FiltrosDaGrelha()[static_cast<std::size_t>(posicao)];
   const std::string escolhido = dialogo.selectedFiles().constFirst().toStdString();
   const std::string nome = NomeComExtensao(escolhido, filtro.extensao);
-  // The dialog asked about the name typed; the extension may name another file that exists.
-  if (nome != escolhido && std::filesystem::exists(nome, falha) &&
-      MostrarMensagem("O ficheiro \"" + nome + "\" já existe.\r\nDeseja substituí-lo?",
-                      mtConfirmacao, mbSim | mbNao, " Gravar", mbNao) != mbSim) {
+  if (std::filesystem::exists(nome, falha) &&
+      MostrarMensagem("O ficheiro " + nome + " já existe.\nDeseja substituí-lo?", mtConfirmacao,
+                      mbSim | mbNao, {}, mbNao) != mbSim) {
     largar();
     return;
   }
