@@ -17,7 +17,6 @@ constexpr double MargemVertical = 10;
 constexpr double TamanhoDados = 8;
 // The heading's 24-pixel letters, at the 96 pixels an inch the size refers to.
 constexpr double TamanhoTitulo = 24.0 * 72.0 / 96.0;
-constexpr double MmPorPixel = 25.4 / 96.0;
 // What the renderer leaves between a text and the sides of its item, and a little more.
 constexpr double RecuoDoTexto = 0.5 * 2 + 0.2;
 const QString Letra = QStringLiteral("Arial");
@@ -79,24 +78,45 @@ Listagem ListagemDaGrelha(Grelha& grelha, const QString& titulo, int margemEsque
 
 ListagemPreparada PrepararListagem(const Listagem& listagem, Data hoje) {
   const double util = LarguraA4 - listagem.margemEsquerda - listagem.margemDireita;
+  relatorio::Medidas medidas;
+  const int dados = medidas.letra(LetraMedida, TamanhoDados, false, false);
+  const int negrito = medidas.letra(LetraMedida, TamanhoDados, true, false);
+
+  // What each column needs to show its title and its cells on one line.
+  const std::size_t colunas = listagem.colunas.size();
+  std::vector<double> precisa(colunas, 0);
+  for (std::size_t c = 0; c < colunas; ++c) {
+    precisa[c] = medidas.largura(negrito, listagem.colunas[c].titulo) + RecuoDoTexto;
+    for (const auto& linha : listagem.linhas) {
+      if (c >= linha.size()) continue;
+      for (const QString& parte : linha[c].split(QLatin1Char('\n')))
+        precisa[c] = std::max(precisa[c], medidas.largura(dados, parte) + RecuoDoTexto);
+    }
+  }
+  const double soma = std::accumulate(precisa.begin(), precisa.end(), 0.0);
   const double pixeis =
       std::accumulate(listagem.colunas.begin(), listagem.colunas.end(), 0.0,
-                      [](double soma, const auto& c) { return soma + c.largura; });
-  const double escala = (listagem.ajustarALargura || pixeis * MmPorPixel > util)
-                            ? (pixeis > 0 ? util / pixeis : 0)
-                            : MmPorPixel;
-  std::vector<double> larguras, xs;
+                      [](double total, const auto& c) { return total + c.largura; });
+  // When every column fits on one line, each gets what it needs and the rest of the width is
+  // shared as the grid shares its own; otherwise the columns share the width as on the grid,
+  // and rows grow.
+  std::vector<double> larguras(colunas, 0), xs;
+  for (std::size_t c = 0; c < colunas; ++c) {
+    const double parte = pixeis > 0 ? listagem.colunas[c].largura / pixeis : 0;
+    if (soma <= util) {
+      larguras[c] = precisa[c] + (listagem.ajustarALargura ? (util - soma) * parte : 0);
+    } else {
+      larguras[c] = util * parte;
+    }
+  }
   double x = 0;
-  for (const auto& coluna : listagem.colunas) {
+  for (double largura : larguras) {
     xs.push_back(x);
-    larguras.push_back(coluna.largura * escala);
-    x += larguras.back();
+    x += largura;
   }
   // The last column ends at the page's edge, whatever the rounding.
   if (!larguras.empty() && x > util) larguras.back() -= x - util;
 
-  relatorio::Medidas medidas;
-  const int dados = medidas.letra(LetraMedida, TamanhoDados, false, false);
   const double alturaLinha = medidas.entrelinha(dados) + 0.6;
   const double alturaTitulo =
       medidas.entrelinha(medidas.letra(LetraMedida, TamanhoTitulo, false, true)) + 1;
