@@ -10,6 +10,7 @@
 #include "reports/Mapas.h"
 #include "shell/Definicoes.h"
 #include "shell/TID.h"
+#include "shell/ui/TFormMapasMargensLIB.h"
 
 namespace {
 
@@ -32,7 +33,12 @@ QIcon IconeDosEstilos() {
 }  // namespace
 
 EstilosMapas::EstilosMapas(TID& id, Mapas& mapas, QWidget* dono)
-    : QObject(dono), id_(id), mapas_(mapas), accao_(new QAction(this)), popup_(new QMenu(dono)) {
+    : QObject(dono),
+      id_(id),
+      mapas_(mapas),
+      accao_(new QAction(this)),
+      popup_(new QMenu(dono)),
+      margens_(new TFormMapasMargensLIB(id, dono)) {
   accao_->setObjectName(QStringLiteral("ActionEscolherEstilo"));
   accao_->setIcon(IconeDosEstilos());
   accao_->setToolTip(QStringLiteral("Estilo do Mapa (cores)"));
@@ -47,6 +53,8 @@ EstilosMapas::EstilosMapas(TID& id, Mapas& mapas, QWidget* dono)
               NovoItem("PopupEstiloCoresVivas1", QStringLiteral("Estilo Cores Vivas"), CoresVivas)};
   for (QAction* estilo : estilos_)
     grupo->addAction(estilo);
+  popup_->addSeparator();
+  NovoItem("PopupMargens", QStringLiteral("Configurar margens"), Margens)->setCheckable(false);
   separador_ = popup_->addSeparator();
   editarMapa_ = NovoItem("PopupEditarMapa", QStringLiteral("Editar Mapa"), EditarMapa);
   mostrarResultados_ =
@@ -93,6 +101,9 @@ void EstilosMapas::PopupReportStylesOnClick(int etiqueta) {
       mapas_.Modo =
           mapas_.Modo == ModoMapas::Resultados ? ModoMapas::Normal : ModoMapas::Resultados;
       break;
+    case Margens:
+      margens_->Mostrar();
+      return;
     default:
       return;
   }
@@ -114,6 +125,11 @@ void EstilosMapas::LigarItens(QMenu& menu, const std::array<QAction*, 4>& itens)
   connect(&menu, &QMenu::aboutToShow, this, [this, itens] {
     itens[static_cast<std::size_t>(EstiloMarcado() - Azul)]->setChecked(true);
   });
+  if (auto* margens = menu.findChild<QAction*>(QStringLiteral("Configurarmargens1"))) {
+    disconnect(margens, &QAction::triggered, nullptr, nullptr);
+    margens->setEnabled(true);
+    connect(margens, &QAction::triggered, this, [this] { PopupReportStylesOnClick(Margens); });
+  }
 }
 
 int EstilosMapas::EstiloMarcado() const {

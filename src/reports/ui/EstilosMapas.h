@@ -8,6 +8,7 @@ class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
+class TFormMapasMargensLIB;
 class TID;
 
 // The report styles: the popup PopupFRStyles, shown at the mouse by the action
@@ -27,6 +28,7 @@ class EstilosMapas final : public QObject {
     CoresVivas = 4,
     EditarMapa = 11,
     MostrarResultados = 12,
+    Margens = 21,
   };
 
   EstilosMapas(TID& id, Mapas& mapas, QWidget* dono);
@@ -39,8 +41,10 @@ class EstilosMapas final : public QObject {
   // What choosing the item of that tag does.
   void PopupReportStylesOnClick(int etiqueta);
   // Makes another menu's four style items (Azul to CoresVivas) choose as the popup's do, and
-  // marks the current style each time their menu opens.
+  // marks the current style each time their menu opens; its "Configurar margens"
+  // (Configurarmargens1) opens the margins dialog.
   void LigarItens(QMenu& menu, const std::array<QAction*, 4>& itens);
+  TFormMapasMargensLIB* FormMapasMargens() const { return margens_; }
 
  private:
   QAction* NovoItem(const char* nome, const QString& texto, int etiqueta);
@@ -58,4 +62,5 @@ class EstilosMapas final : public QObject {
   QAction* separador_ = nullptr;
   QAction* editarMapa_ = nullptr;
   QAction* mostrarResultados_ = nullptr;
+  TFormMapasMargensLIB* margens_;
 };

@@ -28,6 +28,7 @@
 #include "shell/ui/BarraTitulo.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Janelas.h"
+#include "shell/ui/MenuDaGrelha.h"
 #include "shell/ui/PaginaLogin.h"
 #include "shell/ui/PainelLateral.h"
 #include "shell/ui/TFormACalcular.h"
@@ -138,6 +139,8 @@ void TForm1::CriarDialogos() {
   RegistarDialogo("TFormConfigurar", [configurar] { return configurar->Mostrar(); });
   auto* importar = new TFormImportar(*this);
   RegistarDialogo("TFormImportar", [importar] { return importar->Mostrar(); });
+  // The grids' context menu (copy, select all, save as).
+  new MenuDaGrelha(*paginas_, Id);
 }
 
 void TForm1::AplicarLegendasAngola() {

@@ -91,6 +91,10 @@ class TForm1 final : public QMainWindow {
   void EditarAbono();
   void ApagarAbono();
   void EditarGrupo();
+  // The page's printed listing (TForm1Listagens.cpp): GrelhaPagina in the print preview; the
+  // focus then goes back to the grid.
+  void Tab2FAutoImprimir();
+  void Tab2FAutoImprimirAfterPrint();
 
   TID& Id;
   EstadoPrincipal& Estado;
@@ -168,6 +172,8 @@ class TForm1 final : public QMainWindow {
   void LigarPaginaProcessamentos();  // TForm1Processamentos.cpp
   // TForm1DeclaracaoAnual.cpp
   void LigarPaginaDeclaracaoAnual();
+  // TForm1Listagens.cpp: the reference tables' printed listings.
+  void LigarListagens();
   void IrParaPagina(int pagina);
   void SairDaPagina(int pagina);
   void EntrarNaPagina(int pagina);

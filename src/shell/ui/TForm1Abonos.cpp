@@ -51,10 +51,8 @@ void TForm1::LigarPaginasDeAbonos() {
   LigarBotao(pagina::TabelaIRT, escaloes.editar.c_str(), editarEscaloes);
   connect(grelhas_[pagina::TabelaIRT], &Grelha::escolhida, this, editarEscaloes);
 
-  // The printed listings are the grid tools' part.
-  const auto porFazer = [this] { OpcaoPorFazer(); };
   for (int p : {pagina::Abonos, pagina::Grupos, pagina::TabelaIRT}) {
-    LigarBotao(p, BotoesDeTabela(p).imprimir.c_str(), porFazer);
+    LigarBotao(p, BotoesDeTabela(p).imprimir.c_str(), [this] { Tab2FAutoImprimir(); });
   }
 }
 

@@ -155,19 +155,20 @@ void TForm1::LigarBotoesDasPaginas() {
   LigarBotao(pagina::Utilizadores, "RzBitBtnUserEdit", [this] { EditarUtilizador(); });
   LigarBotao(pagina::Utilizadores, "RzBitBtnUserInsert", [this] { InserirUtilizador(); });
   LigarBotao(pagina::Utilizadores, "RzBitBtnUserDelete", [this] { ApagarUtilizador(); });
-  LigarBotao(pagina::Utilizadores, "RzBitBtnUserPrint", porFazer);
+  LigarBotao(pagina::Utilizadores, "RzBitBtnUserPrint", [this] { Tab2FAutoImprimir(); });
   connect(grelhas_[pagina::Utilizadores], &Grelha::escolhida, this, [this] {
     if (Id.UtilizadorSupervisor) EditarUtilizador();
   });
 
   LigarPaginaDeclaracaoAnual();
+  LigarListagens();
 
   // The reference tables.
   for (int p = 4; p <= 17; ++p) {
     if (p == 9 || !paginasGrelha_[static_cast<std::size_t>(p)]) continue;
     const BotoesDeTabela botoes(p);
     for (const std::string* botao :
-         {&botoes.editar, &botoes.inserir, &botoes.apagar, &botoes.imprimir}) {
+         {&botoes.editar, &botoes.inserir, &botoes.apagar}) {
       LigarBotao(p, botao->c_str(), porFazer);
     }
     connect(grelhas_[static_cast<std::size_t>(p)], &Grelha::escolhida, this, porFazer);

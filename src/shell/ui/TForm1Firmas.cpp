@@ -118,7 +118,6 @@ void TForm1::LigarPaginaFirmas() {
   LigarBotao(pagina::Firmas, "RzBitBtnEditarFirma", [this] { EditarFirmaCorrente(); });
   LigarBotao(pagina::Firmas, "RzBitBtnNovaFirma", [this] { AbrirNovaFirma(); });
   LigarBotao(pagina::Firmas, "RzBitBtnApagarFirma", [this] { ApagarFirmaCorrente(); });
-  // The listing comes with the grid tools.
-  LigarBotao(pagina::Firmas, "RzBitBtnImprimirFirmas", [this] { OpcaoPorFazer(); });
+  LigarBotao(pagina::Firmas, "RzBitBtnImprimirFirmas", [this] { Tab2FAutoImprimir(); });
   connect(soFirmasAtivas_, &QCheckBox::clicked, this, &TForm1::CheckBoxSoFirmasAtivasClick);
 }

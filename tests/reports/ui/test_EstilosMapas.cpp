@@ -102,7 +102,8 @@ class TestEstilosMapas : public QObject {
     Abrir(estilos);
     QVERIFY(!Item(estilos, "PopupEditarMapa")->isVisible());
     QVERIFY(!Item(estilos, "PopupMostrarResultados")->isVisible());
-    QVERIFY(!estilos.PopupFRStyles()->findChild<QAction*>(QStringLiteral("PopupMargens")));
+    // The margins are everyone's.
+    QVERIFY(Item(estilos, "PopupMargens")->isVisible());
   }
 
   void osModosDoProgramadorExcluemSe() {

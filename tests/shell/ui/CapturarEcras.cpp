@@ -26,6 +26,7 @@
 #include "shell/ui/Aparencia.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Grelha.h"
+#include "shell/ui/ListagemGrelha.h"
 
 namespace {
 
@@ -251,5 +252,25 @@ int main(int argc, char** argv) {
     feito = Capturar(janela, pasta, nome) && feito;
   }
   janela.AplicarTema(TemaCorvanta);
+  {
+    // The printed listing of the firm list: its preview, and its first page as printed.
+    janela.ExecutarOpcao(101);
+    feito = NaJanelaQueAbre(
+                [&] { programa.controlo<QPushButton>("RzBitBtnImprimirFirmas")->click(); },
+                [&](QWidget* pre) { feito = Capturar(*pre, pasta, "firmas-listagem") && feito; }) &&
+            feito;
+    ListagemPreparada listagem = PrepararListagem(
+        ListagemDaGrelha(*programa.controlo<Grelha>("DBGridEhFirmas"),
+                         QString::fromStdString(janela.TituloImpressao),
+                         janela.MargemEsquerdaImpressao, janela.MargemDireitaImpressao),
+        Data::Hoje());
+    Relatorio relatorio;
+    std::string erro;
+    const QString ficheiro = pasta.filePath(QStringLiteral("firmas-listagem-pagina.png"));
+    const bool pagina = CarregarListagem(relatorio, listagem, erro) && relatorio.preparar() > 0 &&
+                        relatorio.pagina(1, 110).save(ficheiro);
+    if (pagina) std::printf("%s\n", qPrintable(ficheiro));
+    feito = pagina && feito;
+  }
   return feito ? 0 : 1;
 }
