@@ -128,6 +128,7 @@ void TForm1::CriarDialogos() {
   RegistarDialogo("TFormIndexar", [manutencao] { return manutencao->Mostrar(); });
   auto* configurar = new TFormConfigurar(*this);
   RegistarDialogo("TFormConfigurar", [configurar] { return configurar->Mostrar(); });
+  LigarAjuda();
 }
 
 void TForm1::AplicarLegendasAngola() {
