@@ -211,8 +211,7 @@ void JanelaAjuda::AbrirPagina(const QString& ficheiro) {
 }
 
 QString JanelaAjuda::PaginaActual() const {
-  const QUrl fonte = texto_->source();
-  return fonte.isEmpty() ? QString() : QFileInfo(fonte.toLocalFile()).fileName();
+  return texto_->source().fileName();
 }
 
 void JanelaAjuda::Procurar(const QString& texto) {

@@ -66,7 +66,7 @@ class TestAjuda : public QObject {
     programa.janela().ExecutarOpcao(610);
     QCOMPARE(PaginaDaAjuda(programa), QStringLiteral("Apresentacao.html"));
     // One window for the whole program.
-    QCOMPARE(programa.janela().findChildren<JanelaAjuda*>().size(), 1);
+    QCOMPARE(programa.janela().findChildren<JanelaAjuda*>().size(), qsizetype(1));
   }
 
   void conteudoAnteriorESeguinte() {
