@@ -116,6 +116,10 @@ JanelaAjuda::JanelaAjuda(QString pasta, QWidget* parent)
   resumo_->setWordWrap(true);
   texto_->setObjectName(QStringLiteral("TextoAjuda"));
   texto_->setSearchPaths({pasta_});
+  // The pages link their style sheet for any browser; the viewer does not follow that link, so
+  // it gets the same sheet as its own.
+  texto_->document()->setDefaultStyleSheet(
+      LerPagina(QDir(pasta_).filePath(QStringLiteral("estilo.css"))));
   texto_->setOpenExternalLinks(true);
 
   QToolButton* inicio =
@@ -157,7 +161,9 @@ JanelaAjuda::JanelaAjuda(QString pasta, QWidget* parent)
           [this] { AbrirPagina(QStringLiteral("index.html")); });
   connect(texto_, &QTextBrowser::backwardAvailable, anterior_, &QToolButton::setEnabled);
   connect(texto_, &QTextBrowser::forwardAvailable, seguinte_, &QToolButton::setEnabled);
-  connect(texto_, &QTextBrowser::sourceChanged, this, [this] { AoMudarDePagina(); });
+  // The browser tells the new page before its source() follows.
+  connect(texto_, &QTextBrowser::sourceChanged, this,
+          [this](const QUrl& fonte) { AoMudarDePagina(fonte.fileName()); });
   const auto abrirItem = [this](QListWidgetItem* item) {
     if (item) AbrirPagina(item->data(Qt::UserRole).toString());
   };
@@ -235,11 +241,10 @@ void JanelaAjuda::Procurar(const QString& texto) {
   }
 }
 
-void JanelaAjuda::AoMudarDePagina() {
+void JanelaAjuda::AoMudarDePagina(const QString& actual) {
   const QString titulo = texto_->documentTitle();
   setWindowTitle(titulo.isEmpty() ? QStringLiteral("Instruções do programa")
                                   : QStringLiteral("Instruções do programa - ") + titulo);
-  const QString actual = PaginaActual();
   for (int i = 0; i < conteudo_->count(); ++i) {
     if (conteudo_->item(i)->data(Qt::UserRole).toString() == actual) {
       const QSignalBlocker bloqueio(conteudo_);

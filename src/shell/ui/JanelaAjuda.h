@@ -42,7 +42,8 @@ class JanelaAjuda final : public QWidget {
  private:
   void PreencherConteudo();
   void MostrarResultados();
-  void AoMudarDePagina();
+  // The contents list and the title follow the page shown.
+  void AoMudarDePagina(const QString& actual);
 
   QString pasta_;
   QTabWidget* lado_;

@@ -35,8 +35,14 @@ class TestAjuda : public QObject {
       QWidget* foco = programa.janela().focusWidget();
       QTest::keyClick(foco ? foco : &programa.janela(), Qt::Key_F1);
       QCOMPARE(PaginaDaAjuda(programa), QString::fromLatin1(c.ficheiro));
-      // The title bar of the help window is the page's title.
-      QVERIFY(programa.janela().Ajuda->Janela()->windowTitle().contains(QStringLiteral(" - ")));
+      // The title bar is the page's title, and the contents list shows where the page is.
+      JanelaAjuda* ajuda = programa.janela().Ajuda->Janela();
+      QVERIFY(ajuda->windowTitle().contains(QStringLiteral(" - ")));
+      QCOMPARE(ajuda->findChild<QListWidget*>(QStringLiteral("ListaConteudo"))
+                   ->currentItem()
+                   ->data(Qt::UserRole)
+                   .toString(),
+               QString::fromLatin1(c.ficheiro));
     }
   }
 
