@@ -17,6 +17,8 @@ inline constexpr std::string_view Mapas = "Mapas";
 inline constexpr std::string_view Configuracao = "Configuração";
 inline constexpr std::string_view MapaSegurancaSocial = "Mapa Segurança Social";
 inline constexpr std::string_view MapaDeclaracaoAnual = "Mapa Declaração Anual";
+// The web pages and the support address of the Ajuda menu.
+inline constexpr std::string_view Internet = "Internet";
 }  // namespace secao
 
 namespace chave {
@@ -53,6 +55,12 @@ inline constexpr std::string_view PastaDestino = "Pasta de destino............."
 // Social"); empty until set.
 inline constexpr std::string_view NomeResponsavel = "Nome do responsável..........";
 inline constexpr std::string_view EmailResponsavel = "E-mail do responsável........";
+// The Ajuda menu's web pages and support address ("Internet").
+inline constexpr std::string_view PaginaPrograma = "Pagina do programa...........";
+inline constexpr std::string_view PaginaActualizacoes = "Pagina de actualizacoes......";
+inline constexpr std::string_view CentroSuporte = "Centro de suporte............";
+inline constexpr std::string_view Hiperligacoes = "Hiperligacoes uteis..........";
+inline constexpr std::string_view EmailSuporte = "E-mail de suporte............";
 }  // namespace chave
 
 // Groups of CarregarDefinicoes and GravarDefinicoes.

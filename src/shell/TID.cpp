@@ -77,9 +77,9 @@ TID::TID(std::string nomePrograma, std::int32_t build, std::string versao,
   PastaTemporaria = PastaPrograma + "/Temp";
   PastaSistema = "System";
 
-  const std::string ajudaNoPrograma = PastaPrograma + "/" + NomePrograma + ".chm";
-  FicheiroAjuda =
-      Existe(ajudaNoPrograma) ? ajudaNoPrograma : PastaSistema + "/Docs/" + NomePrograma + ".chm";
+  // The guide's contents page; the help window reads its pages where they are, a network
+  // drive included.
+  FicheiroAjuda = PastaSistema + "/Docs/index.html";
 
   ReporPastaPrograma();
   ModoProgramador = Existe(PastaPrograma + "/" + NomePrograma + ".map");
@@ -92,7 +92,6 @@ TID::TID(std::string nomePrograma, std::int32_t build, std::string versao,
   NomeComputador = plataforma.nomeComputador;
   NomeUtilizadorSistema = plataforma.nomeUtilizador;
 
-  ResolverAjuda();
   ResolverPastaTemporaria();
 
   // Every program of the product (the window and the command-line tool) shares one file.
@@ -108,23 +107,6 @@ TID::~TID() {
 void TID::ReporPastaPrograma() const {
   std::error_code erro;
   fs::current_path(PastaPrograma, erro);
-}
-
-// A program folder on a network drive keeps a local copy of its help file, refreshed whenever
-// the shared one is newer.
-void TID::ResolverAjuda() {
-  const fs::path ajuda = fs::path(PastaPrograma) / FicheiroAjuda;
-  const bool rede = TipoUnidade == tuDesconhecida || TipoUnidade == tuRemota;
-  if (!rede || UnidadeWindows.empty() || !Existe(ajuda)) return;
-
-  const fs::path pastaLocal = UnidadeWindows + "/Corva/Local/" + NomePrograma + VersaoPrincipal;
-  const fs::path copia = pastaLocal / (NomePrograma + ".chm");
-  std::error_code erro;
-  if (!Existe(copia) || fs::last_write_time(copia, erro) < fs::last_write_time(ajuda, erro)) {
-    fs::create_directories(pastaLocal, erro);
-    fs::copy_file(ajuda, copia, fs::copy_options::overwrite_existing, erro);
-  }
-  if (Existe(copia)) FicheiroAjuda = copia.string();
 }
 
 // Temporary files of a program run from a network drive stay on the user's own disk.

@@ -59,7 +59,7 @@ class TID {
   std::string PastaSistema;
   std::string PastaDados;
   std::string PastaTemporaria;
-  std::string FicheiroAjuda;
+  std::string FicheiroAjuda;  // the guide's contents page
   std::string PastaDocumentos;
   std::string PastaTempSistema;
   std::string UnidadeWindows;
@@ -104,7 +104,6 @@ class TID {
   int MargemInferior = 10;
 
  private:
-  void ResolverAjuda();
   void ResolverPastaTemporaria();
 
   std::unique_ptr<FicheiroIni> ini_;

@@ -192,13 +192,10 @@ TEST_F(TIDTest, IdentidadeEPastas) {
 }
 
 TEST_F(TIDTest, NumDiscoLocalAjudaETemporariosFicamNoPrograma) {
-  TID semAjuda = Criar(Local());
-  EXPECT_EQ(semAjuda.FicheiroAjuda, "System/Docs/CorvaPag.chm");
-  EXPECT_EQ(semAjuda.PastaTemporaria, (programa / "Temp").string());
+  TID id = Criar(Local());
+  EXPECT_EQ(id.FicheiroAjuda, "System/Docs/index.html");
+  EXPECT_EQ(id.PastaTemporaria, (programa / "Temp").string());
   EXPECT_TRUE(fs::is_directory(programa / "Temp"));
-
-  EscreverBytes(programa / "CorvaPag.chm", "ajuda");
-  EXPECT_EQ(Criar(Local()).FicheiroAjuda, (programa / "CorvaPag.chm").string());
   EXPECT_FALSE(fs::exists(casa / "Corva"));
 }
 
@@ -207,37 +204,25 @@ TEST_F(TIDTest, SemPastaTempNoProgramaUsaADoSistema) {
   EXPECT_EQ(Criar(Local()).PastaTemporaria, temporariaSistema.caminho().string());
 }
 
-TEST_F(TIDTest, NumDiscoDeRedeAjudaETemporariosVaoParaOUtilizador) {
+// The guide is read where it is installed; only the temporary files move to the user's disk.
+TEST_F(TIDTest, NumDiscoDeRedeTemporariosVaoParaOUtilizador) {
   fs::create_directories(programa / "System/Docs");
-  EscreverBytes(programa / "System/Docs/CorvaPag.chm", "ajuda v1");
-  const fs::path copia = casa / "Corva/Local/CorvaPag3/CorvaPag.chm";
+  EscreverBytes(programa / "System/Docs/index.html", "<html></html>");
   for (int tipo : {4, 0}) {
     fs::remove_all(casa / "Corva");
     TID id = Criar(Local(tipo));
-    EXPECT_EQ(id.FicheiroAjuda, copia.string()) << tipo;
-    EXPECT_EQ(LerBytes(copia), "ajuda v1");
+    EXPECT_EQ(id.FicheiroAjuda, "System/Docs/index.html") << tipo;
+    EXPECT_FALSE(fs::exists(casa / "Corva/Local"));
     EXPECT_EQ(id.PastaTemporaria, (casa / "Corva/Temp/CorvaPag3").string());
     EXPECT_TRUE(fs::is_directory(id.PastaTemporaria));
   }
-
-  // A newer shared help file replaces the local copy; an up-to-date copy is left alone.
-  EscreverBytes(programa / "System/Docs/CorvaPag.chm", "ajuda v2");
-  fs::last_write_time(
-      copia, fs::last_write_time(programa / "System/Docs/CorvaPag.chm") - std::chrono::hours(1));
-  Criar(Local(4));
-  EXPECT_EQ(LerBytes(copia), "ajuda v2");
-  EscreverBytes(copia, "copia local recente");
-  Criar(Local(4));
-  EXPECT_EQ(LerBytes(copia), "copia local recente");
 }
 
 TEST_F(TIDTest, NumDiscoDeRedeSemSitioLocalFicaComOQueHa) {
-  EscreverBytes(programa / "CorvaPag.chm", "ajuda");
   Plataforma plataforma = Local(4);
   plataforma.unidadeWindows = (casa / "ficheiro").string();
   EscreverBytes(casa / "ficheiro", "não é uma pasta");
   TID id = Criar(plataforma);
-  EXPECT_EQ(id.FicheiroAjuda, (programa / "CorvaPag.chm").string());
   EXPECT_EQ(id.PastaTemporaria, temporariaSistema.caminho().string());
 
   plataforma.unidadeWindows.clear();

@@ -106,5 +106,5 @@ PaginaLogin::PaginaLogin(const ExecutarOpcaoFn& executar, QWidget* parent)
   connect(chave_, &QLineEdit::returnPressed, data_, [this] { data_->setFocus(); });
   data_->AoPremirEnter = [this] { continuar_->setFocus(); };
   connect(sair, &QToolButton::clicked, this, [executar] { executar(9999); });
-  connect(ajuda, &QToolButton::clicked, this, [executar] { executar(610); });
+  // Its topic is opened by the main window, which owns the help window.
 }

@@ -141,6 +141,7 @@ void TForm1::CriarDialogos() {
   RegistarDialogo("TFormImportar", [importar] { return importar->Mostrar(); });
   // The grids' context menu (copy, select all, save as).
   new MenuDaGrelha(*paginas_, Id);
+  LigarAjuda();
 }
 
 void TForm1::AplicarLegendasAngola() {

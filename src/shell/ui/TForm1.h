@@ -10,6 +10,7 @@
 #include "shell/Definicoes.h"
 #include "shell/Paginas.h"
 
+class AjudaContextual;
 class BarraEstado;
 class BarraPrincipal;
 class BarraTitulo;
@@ -95,6 +96,8 @@ class TForm1 final : public QMainWindow {
   // focus then goes back to the grid.
   void Tab2FAutoImprimir();
   void Tab2FAutoImprimirAfterPrint();
+  // Opens a topic of the guide in the help window (TForm1Ajuda.cpp).
+  void MostrarAjuda(std::string_view topico);
 
   TID& Id;
   EstadoPrincipal& Estado;
@@ -111,6 +114,7 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<TFormTabAbonos> FormTabAbonos;
   std::unique_ptr<TFormTabGrupos> FormTabGrupos;
   std::unique_ptr<TFormEscaloesIRT> FormEscaloesIRT;
+  AjudaContextual* Ajuda = nullptr;  // F1 and the help window, from CriarDialogos on
 
   int PaginaAnterior = -1;
   QString TituloAnterior;
@@ -177,6 +181,10 @@ class TForm1 final : public QMainWindow {
   void IrParaPagina(int pagina);
   void SairDaPagina(int pagina);
   void EntrarNaPagina(int pagina);
+
+  // Help (TForm1Ajuda.cpp): F1, the help window, the about box, the web and e-mail entries.
+  void LigarAjuda();
+  void AbrirEndereco(int opcao);
 
   // Login (TForm1Login.cpp).
   void IrParaLogin(bool mudarUtilizador);

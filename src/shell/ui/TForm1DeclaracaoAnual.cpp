@@ -1,6 +1,7 @@
 // The annual declaration page: the accumulations' editor, their recalculation and clearing,
 // and the collective and individual declarations.
 
+#include "shell/Ajuda.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/TForm1.h"
 
@@ -21,6 +22,6 @@ void TForm1::LigarPaginaDeclaracaoAnual() {
   LigarBotao(pagina::DeclaracaoAnual, "RzBitBtnRecalcular", dialogo("TFormDecAnualCalcAcum"));
   LigarBotao(pagina::DeclaracaoAnual, "RzBitBtnIndividual", dialogo("TFormMapaDecAnualIndividual"));
   LigarBotao(pagina::DeclaracaoAnual, "RzBitBtnColectiva", dialogo("TFormMapaDecAnualColectiva"));
-  // Help comes with the help viewer, as on the processing page.
-  LigarBotao(pagina::DeclaracaoAnual, "RzBitBtnAjudaDecAnual", [this] { OpcaoPorFazer(); });
+  LigarBotao(pagina::DeclaracaoAnual, "RzBitBtnAjudaDecAnual",
+             [this] { MostrarAjuda(TopicoDoBotao(421)); });
 }

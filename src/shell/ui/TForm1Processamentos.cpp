@@ -1,11 +1,12 @@
 // The processing page: the runs, the manual editor and the processing history.
 
+#include "shell/Ajuda.h"
 #include "shell/ui/Grelha.h"
 #include "shell/ui/TForm1.h"
 
 void TForm1::LigarPaginaProcessamentos() {
-  // Help comes with the help viewer.
-  LigarBotao(pagina::Processamentos, "RzBitBtnAjudaProc", [this] { OpcaoPorFazer(); });
+  LigarBotao(pagina::Processamentos, "RzBitBtnAjudaProc",
+             [this] { MostrarAjuda(TopicoDoBotao(420)); });
   // The editor moves the employee cursor with its navigator; the grid follows it back.
   const auto manual = SeHouverLinhas(pagina::Processamentos, [this] {
     MostrarDialogo("TFormProcManual");

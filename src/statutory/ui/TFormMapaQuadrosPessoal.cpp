@@ -3,14 +3,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QUrl>
-#include <filesystem>
 
 #include "reports/Mapas.h"
 #include "reports/MapasMensais.h"
@@ -30,19 +27,6 @@ std::string Titulo() {
   return std::string(TituloQuadrosPessoal);
 }
 
-// The help file with the system's viewer (a compiled help file cannot be opened at a topic
-// here); a missing file is said so.
-void AbrirFicheiroDeAjuda(const TID& id) {
-  const std::filesystem::path ajuda = std::filesystem::path(id.PastaPrograma) / id.FicheiroAjuda;
-  std::error_code falha;
-  if (id.FicheiroAjuda.empty() || !std::filesystem::is_regular_file(ajuda, falha)) {
-    MostrarMensagem("O ficheiro de ajuda " + ajuda.string() + " não existe.", mtAviso, mbOK,
-                    Titulo());
-    return;
-  }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ajuda.string())));
-}
-
 }  // namespace
 
 TFormMapaQuadrosPessoal::TFormMapaQuadrosPessoal(TForm1& principal, ImpressaoMapa& impressao,
@@ -56,7 +40,7 @@ TFormMapaQuadrosPessoal::TFormMapaQuadrosPessoal(TForm1& principal, ImpressaoMap
       ficheiro_(new QRadioButton(QStringLiteral("Ficheiro"), this)),
       papel_(new QRadioButton(QStringLiteral("---"), this)),
       copiar_(new QCheckBox(this)) {
-  AbrirAjuda = [&id = principal.Id](const std::string&) { AbrirFicheiroDeAjuda(id); };
+  AbrirAjuda = [&principal](const std::string& topico) { principal.MostrarAjuda(topico); };
   setProperty("HelpContext", ContextoDeAjuda);
 
   // The reference month is always October and the file covers every establishment.

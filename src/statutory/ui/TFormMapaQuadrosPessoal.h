@@ -22,7 +22,7 @@ class TFormMapaQuadrosPessoal final : public DialogoDeMapa {
  public:
   TFormMapaQuadrosPessoal(TForm1& principal, ImpressaoMapa& impressao, EstilosMapas& estilos);
 
-  // Opens a topic of the help file; by default the help file with the system's viewer.
+  // Opens a topic of the guide; by default in the program's help window.
   std::function<void(const std::string& topico)> AbrirAjuda;
 
  protected:

@@ -23,9 +23,11 @@
 #include "reports/ui/CarregarRelatorio.h"
 #include "reports/ui/Relatorio.h"
 #include "shell/Temas.h"
+#include "shell/ui/AjudaContextual.h"
 #include "shell/ui/Aparencia.h"
 #include "shell/ui/CampoData.h"
 #include "shell/ui/Grelha.h"
+#include "shell/ui/JanelaAjuda.h"
 #include "shell/ui/ListagemGrelha.h"
 
 namespace {
@@ -271,6 +273,19 @@ int main(int argc, char** argv) {
                         relatorio.pagina(1, 110).save(ficheiro);
     if (pagina) std::printf("%s\n", qPrintable(ficheiro));
     feito = pagina && feito;
+  }
+
+  // The help window on the processing page's topic, and on its contents page.
+  janela.ExecutarOpcao(120);
+  programa.controlo<QPushButton>("RzBitBtnAjudaProc")->click();
+  if (JanelaAjuda* ajuda = janela.Ajuda->Janela()) {
+    ajuda->resize(1000, 660);
+    feito = Capturar(*ajuda, pasta, "ajuda") && feito;
+    ajuda->AbrirPagina(QStringLiteral("index.html"));
+    feito = Capturar(*ajuda, pasta, "ajuda-indice") && feito;
+    ajuda->close();
+  } else {
+    feito = false;
   }
   return feito ? 0 : 1;
 }
