@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "masterdata/ui/EditorDeTabela.h"
 #include "shell/Definicoes.h"
 #include "shell/Paginas.h"
 
@@ -88,6 +89,10 @@ class TForm1 final : public QMainWindow {
   void EditarAbono();
   void ApagarAbono();
   void EditarGrupo();
+  // The reference-table pages (TForm1Tabelas.cpp).
+  void InserirNaTabela(int pagina);
+  void EditarNaTabela(int pagina);
+  void ApagarDaTabela(int pagina);
 
   TID& Id;
   EstadoPrincipal& Estado;
@@ -104,6 +109,8 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<TFormTabAbonos> FormTabAbonos;
   std::unique_ptr<TFormTabGrupos> FormTabGrupos;
   std::unique_ptr<TFormEscaloesIRT> FormEscaloesIRT;
+  // The reference-table editors, by page.
+  std::map<int, std::unique_ptr<EditorDeTabela>> FormsTabelas;
 
   int PaginaAnterior = -1;
   QString TituloAnterior;
@@ -165,6 +172,9 @@ class TForm1 final : public QMainWindow {
   void LigarPaginaProcessamentos();  // TForm1Processamentos.cpp
   // TForm1DeclaracaoAnual.cpp
   void LigarPaginaDeclaracaoAnual();
+  // TForm1Tabelas.cpp: the reference tables' pages and editors.
+  void LigarPaginasDeTabelas();
+  void CriarEditoresDeTabelas();
   void IrParaPagina(int pagina);
   void SairDaPagina(int pagina);
   void EntrarNaPagina(int pagina);

@@ -162,14 +162,5 @@ void TForm1::LigarBotoesDasPaginas() {
 
   LigarPaginaDeclaracaoAnual();
 
-  // The reference tables.
-  for (int p = 4; p <= 17; ++p) {
-    if (p == 9 || !paginasGrelha_[static_cast<std::size_t>(p)]) continue;
-    const BotoesDeTabela botoes(p);
-    for (const std::string* botao :
-         {&botoes.editar, &botoes.inserir, &botoes.apagar, &botoes.imprimir}) {
-      LigarBotao(p, botao->c_str(), porFazer);
-    }
-    connect(grelhas_[static_cast<std::size_t>(p)], &Grelha::escolhida, this, porFazer);
-  }
+  LigarPaginasDeTabelas();
 }
