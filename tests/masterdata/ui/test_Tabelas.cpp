@@ -92,6 +92,8 @@ class TestTabelas : public QObject {
     TDM& dm = programa.dm();
     QVERIFY(!dm.DatabaseFirma.executar("INSERT INTO esta (CODI, NOME) VALUES (9999, 'Fim')"));
     QVERIFY(!dm.DatabaseComum.executar("DELETE FROM situ"));
+    dm.TableEstabel.refrescar();
+    dm.TableSituacoes.refrescar();
     struct Caso {
       int pagina;
       const char* tabela;
@@ -105,7 +107,9 @@ class TestTabelas : public QObject {
       int proposta = -1;
       bool marcado = false;
       QVERIFY(NoEditor(programa, "Inserir", caso.pagina, [&](QWidget* editor) {
-        if (auto* numero = editor->findChild<QSpinBox*>(); numero) {
+        auto* numero = editor->findChild<QSpinBox*>(QStringLiteral("RzDBEditCodigo"));
+        if (!numero) numero = editor->findChild<QSpinBox*>(QStringLiteral("RzEditCodigo"));
+        if (numero) {
           proposta = numero->value();
           marcado = Em(editor, "RzLabelNovo")->isVisible();
           QCOMPARE(editor->focusWidget(), numero);
