@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TabelasReferencia : public InstalacaoTest {
+class UsoDeCodigos : public InstalacaoTest {
  protected:
   void SetUp() override { InstalarEAbrir(); }
 
@@ -44,7 +44,7 @@ TEST(TabelasDeReferencia, CadaTabelaTemASuaColunaNoFuncionario) {
   EXPECT_FALSE(TabelaDeReferencia("abon"));
 }
 
-TEST_F(TabelasReferencia, ACategoriaEmUsoNomeiaOsDezPrimeirosEContaOsOutros) {
+TEST_F(UsoDeCodigos, ACategoriaEmUsoNomeiaOsDezPrimeirosEContaOsOutros) {
   std::vector<std::tuple<int, std::string, int, int>> funcionarios;
   for (int numero = 12; numero >= 1; --numero)
     funcionarios.emplace_back(numero, "Funcionário " + std::to_string(numero), 5, 1);
@@ -69,7 +69,7 @@ TEST_F(TabelasReferencia, ACategoriaEmUsoNomeiaOsDezPrimeirosEContaOsOutros) {
   EXPECT_EQ(MensagemCodigoEmUso(livre, 7, false), "");
 }
 
-TEST_F(TabelasReferencia, UmaProfissaoEUsadaPelosFuncionariosDeTodasAsFirmas) {
+TEST_F(UsoDeCodigos, UmaProfissaoEUsadaPelosFuncionariosDeTodasAsFirmas) {
   Empregar(dm->DatabaseFirma, {{1, "Ana", 1, 4}});
   // Firm 001: a copy of the test firm with an employee of its own; 002 has no file; 003's file
   // is no database.
@@ -116,11 +116,11 @@ TEST(TabelasDeReferencia, PropostasELimitesDosCodigos) {
   EXPECT_EQ(ProporCodigoInstrumento(99), 0);
 
   const LimitesDoCodigo limites =
-      LimitesDoCodigoDe(Smallint("CODI", "Código", {.minimo = 1, .maximo = 99}));
+      LimitesDoCodigoDe(campo::Smallint("CODI", "Código", {.minimo = 1, .maximo = 99}));
   EXPECT_EQ(limites.minimo, 1);
   EXPECT_EQ(limites.maximo, 99);
   const LimitesDoCodigo semMinimo =
-      LimitesDoCodigoDe(Smallint("CODI", "", {.minimo = 0, .maximo = 0}));
+      LimitesDoCodigoDe(campo::Smallint("CODI", "", {.minimo = 0, .maximo = 0}));
   EXPECT_EQ(semMinimo.minimo, 1);
   EXPECT_EQ(semMinimo.maximo, 1) << "never below the lowest";
 

@@ -60,7 +60,9 @@ class TestTabelas : public QObject {
     auto* linha = Em<QLineEdit>(editor, campo);
     linha->setFocus();
     linha->selectAll();
-    QTest::keyClicks(linha, texto);
+    // Typed key by key, accented letters included.
+    for (const QChar letra : texto)
+      QTest::sendKeyEvent(QTest::Click, linha, Qt::Key_unknown, QString(letra), Qt::NoModifier);
   }
   // The first row of a query on a database file of the program folder, read through a
   // connection of its own.
