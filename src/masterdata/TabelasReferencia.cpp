@@ -49,14 +49,6 @@ std::optional<TabelaReferencia> TabelaDeReferencia(std::string_view tabela) {
   return std::nullopt;
 }
 
-std::vector<FuncionarioComCodigo> FuncionariosComCodigo(const BaseDados& firma,
-                                                        const TabelaReferencia& tabela, int codigo,
-                                                        const std::string& codigoFirma) {
-  std::vector<FuncionarioComCodigo> lidos;
-  LerFuncionarios(firma, tabela, codigo, codigoFirma, lidos);
-  return lidos;
-}
-
 UsoDoCodigo ProcurarUsoDoCodigo(std::string_view tabela, int codigo, const BaseDados& firmaAberta,
                                 const std::string& firmaCorrente,
                                 const std::vector<FicheiroDeFirma>& firmas) {

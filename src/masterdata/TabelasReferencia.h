@@ -36,11 +36,6 @@ struct UsoDoCodigo {
   bool emUso() const { return !funcionarios.empty() || !firmasPorVerificar.empty(); }
 };
 
-// The employees of one firm database whose column holds the code, by number.
-std::vector<FuncionarioComCodigo> FuncionariosComCodigo(const BaseDados& firma,
-                                                        const TabelaReferencia& tabela, int codigo,
-                                                        const std::string& codigoFirma);
-
 // A firm whose employees are looked at: its code and its database file.
 struct FicheiroDeFirma {
   std::string codigo;

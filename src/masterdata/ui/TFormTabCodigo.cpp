@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <tuple>
 
 #include "shell/Interacao.h"
@@ -94,8 +95,11 @@ QLineEdit* TFormTabCodigo::Texto(const QString& legenda, const char* coluna, con
   campo->setObjectName(QString::fromLatin1(nome));
   ligacoes().ligar(campo, coluna);
   // Short codes and accounts get a field of their size; names and descriptions the form's width.
+  const int letra = campo->fontMetrics().averageCharWidth();
   if (largura > 0) {
     campo->setFixedWidth(campo->fontMetrics().horizontalAdvance(QLatin1Char('W')) * largura + 12);
+  } else if (const Coluna* definicao = tabela().definicao().coluna(coluna); definicao) {
+    campo->setMinimumWidth(letra * std::min(definicao->largura, 45) + 12);
   }
   if (!legenda.isEmpty()) campos()->addRow(legenda, campo);
   return campo;
@@ -127,6 +131,7 @@ void TFormTabCodigo::ContasSNC() {
   auto* grelha = new QGridLayout(contas);
   grelha->addWidget(new QLabel(QStringLiteral("A Débito :"), contas), 0, 1);
   grelha->addWidget(new QLabel(QStringLiteral("A Crédito :"), contas), 0, 2);
+  grelha->setColumnStretch(3, 1);
   struct Linha {
     const char* legenda;
     const char* debito;
