@@ -131,6 +131,7 @@ void TForm1::CriarDialogos() {
   FormTabAbonos = std::make_unique<TFormTabAbonos>(*this);
   FormTabGrupos = std::make_unique<TFormTabGrupos>(*this);
   FormEscaloesIRT = std::make_unique<TFormEscaloesIRT>(*this);
+  CriarEditoresDeTabelas();
   auto* copias = new TfmBackupsTBX(*this);
   RegistarDialogo("TfmBackupsTBX", [copias] { return copias->Mostrar(); });
   auto* manutencao = new TFormIndexar(*this);

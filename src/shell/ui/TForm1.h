@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "masterdata/ui/EditorDeTabela.h"
 #include "shell/Definicoes.h"
 #include "shell/Paginas.h"
 
@@ -98,6 +99,10 @@ class TForm1 final : public QMainWindow {
   void Tab2FAutoImprimirAfterPrint();
   // Opens a topic of the guide in the help window (TForm1Ajuda.cpp).
   void MostrarAjuda(std::string_view topico);
+  // The reference-table pages (TForm1Tabelas.cpp).
+  void InserirNaTabela(int pagina);
+  void EditarNaTabela(int pagina);
+  void ApagarDaTabela(int pagina);
 
   TID& Id;
   EstadoPrincipal& Estado;
@@ -115,6 +120,8 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<TFormTabGrupos> FormTabGrupos;
   std::unique_ptr<TFormEscaloesIRT> FormEscaloesIRT;
   AjudaContextual* Ajuda = nullptr;  // F1 and the help window, from CriarDialogos on
+  // The reference-table editors, by page.
+  std::map<int, std::unique_ptr<EditorDeTabela>> FormsTabelas;
 
   int PaginaAnterior = -1;
   QString TituloAnterior;
@@ -178,6 +185,9 @@ class TForm1 final : public QMainWindow {
   void LigarPaginaDeclaracaoAnual();
   // TForm1Listagens.cpp: the reference tables' printed listings.
   void LigarListagens();
+  // TForm1Tabelas.cpp: the reference tables' pages and editors.
+  void LigarPaginasDeTabelas();
+  void CriarEditoresDeTabelas();
   void IrParaPagina(int pagina);
   void SairDaPagina(int pagina);
   void EntrarNaPagina(int pagina);

@@ -144,7 +144,6 @@ std::function<void()> TForm1::SeHouverLinhas(int pagina, std::function<void()> a
 }
 
 void TForm1::LigarBotoesDasPaginas() {
-  const auto porFazer = [this] { OpcaoPorFazer(); };
   connect(paginaLogin_->continuar(), &QPushButton::clicked, this, &TForm1::BtnLoginClick);
 
   LigarPaginaFirmas();
@@ -161,16 +160,6 @@ void TForm1::LigarBotoesDasPaginas() {
   });
 
   LigarPaginaDeclaracaoAnual();
+  LigarPaginasDeTabelas();
   LigarListagens();
-
-  // The reference tables.
-  for (int p = 4; p <= 17; ++p) {
-    if (p == 9 || !paginasGrelha_[static_cast<std::size_t>(p)]) continue;
-    const BotoesDeTabela botoes(p);
-    for (const std::string* botao :
-         {&botoes.editar, &botoes.inserir, &botoes.apagar}) {
-      LigarBotao(p, botao->c_str(), porFazer);
-    }
-    connect(grelhas_[static_cast<std::size_t>(p)], &Grelha::escolhida, this, porFazer);
-  }
 }

@@ -287,5 +287,13 @@ int main(int argc, char** argv) {
   } else {
     feito = false;
   }
+
+  // A reference table's editor: the establishments, on the head office.
+  janela.ExecutarOpcao(114);
+  feito = NaJanelaQueAbre([&] { programa.controlo<QPushButton>("RzBitBtnEditar14")->click(); },
+                          [&](QWidget* editor) {
+                            feito = Capturar(*editor, pasta, "estabelecimento") && feito;
+                          }) &&
+          feito;
   return feito ? 0 : 1;
 }
