@@ -94,3 +94,4 @@ int ComandoRecalcularAcumulados(const LinhaDeComando& linha);
 int ComandoLimparAcumulados(const LinhaDeComando& linha);
 int ComandoDeclaracaoAnual(const LinhaDeComando& linha);
 int EmitirQuadrosPessoal(const LinhaDeComando& linha);
+int ProcurarActualizacaoCli(const LinhaDeComando& linha);

@@ -81,6 +81,10 @@ constexpr const char* Utilizacao =
     "            --destino PASTA [--desde N --ate N]\n"
     "                       escreve na pasta o ficheiro da declaração anual de rendimentos\n"
     "                       (DARC_NNN_AAAA.asc) a partir dos acumulados do ano\n"
+    "  procurar-actualizacao [--servidor URL]\n"
+    "                       procura no servidor (por omissão, o das definições) uma versão\n"
+    "                       nova do programa; escreve o código e a mensagem; não descarrega\n"
+    "                       o programa de instalação\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA        pasta do programa (a que contém System); por omissão, a pasta\n"
@@ -127,6 +131,7 @@ const std::map<std::string, Comando>& Comandos() {
       {"repor", {Repor, {"conjunto", "firma", "origem"}, {}}},
       {"tabela-irt", {TabelaIRT, {"instalar"}, {"listar"}}},
       {"exportar-quadros-pessoal", {EmitirQuadrosPessoal, {"firma", "ano", "destino"}, {}}},
+      {"procurar-actualizacao", {ProcurarActualizacaoCli, {"servidor"}, {}}},
       {"verificar", {Verificar, {"firma"}, {}}},
       {"recalcular-acumulados",
        {ComandoRecalcularAcumulados, {"firma", "ano", "desde", "ate"}, {}}},

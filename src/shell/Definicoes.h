@@ -17,6 +17,7 @@ inline constexpr std::string_view Mapas = "Mapas";
 inline constexpr std::string_view Configuracao = "Configuração";
 inline constexpr std::string_view MapaSegurancaSocial = "Mapa Segurança Social";
 inline constexpr std::string_view MapaDeclaracaoAnual = "Mapa Declaração Anual";
+inline constexpr std::string_view ServicosOnline = "Serviços on-line";
 }  // namespace secao
 
 namespace chave {
@@ -53,6 +54,10 @@ inline constexpr std::string_view PastaDestino = "Pasta de destino............."
 // Social"); empty until set.
 inline constexpr std::string_view NomeResponsavel = "Nome do responsável..........";
 inline constexpr std::string_view EmailResponsavel = "E-mail do responsável........";
+// The maker's download base (the update check and remote support fetch base + file name) and
+// its remote-support web page ("Serviços on-line").
+inline constexpr std::string_view EnderecoServidor = "Endereço do servidor.........";
+inline constexpr std::string_view PaginaSuporteRemoto = "Página do suporte remoto.....";
 }  // namespace chave
 
 // Groups of CarregarDefinicoes and GravarDefinicoes.

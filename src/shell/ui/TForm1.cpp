@@ -18,6 +18,8 @@
 #include "masterdata/ui/TFormNovoFuncionario.h"
 #include "masterdata/ui/TFormTabAbonos.h"
 #include "masterdata/ui/TFormTabGrupos.h"
+#include "online/ui/TAcessoRemoto.h"
+#include "online/ui/TFormActualizacao.h"
 #include "payroll/ui/DialogosDeProcessamento.h"
 #include "payroll/ui/TFormProcManual.h"
 #include "shell/Definicoes.h"
@@ -128,6 +130,10 @@ void TForm1::CriarDialogos() {
   RegistarDialogo("TFormIndexar", [manutencao] { return manutencao->Mostrar(); });
   auto* configurar = new TFormConfigurar(*this);
   RegistarDialogo("TFormConfigurar", [configurar] { return configurar->Mostrar(); });
+  auto actualizacao = std::make_shared<TFormActualizacao>(*this);
+  RegistarDialogo("TFormActualizacao", [actualizacao] { return actualizacao->Mostrar(); });
+  auto* acessoRemoto = new TAcessoRemoto(*this);
+  RegistarDialogo("TAcessoRemoto", [acessoRemoto] { return acessoRemoto->Mostrar(); });
 }
 
 void TForm1::AplicarLegendasAngola() {
