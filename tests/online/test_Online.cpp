@@ -339,7 +339,14 @@ TEST_F(ActualizacaoTest, SemFicheiroDeControle) {
 
 TEST_F(ActualizacaoTest, CancelarODownloadTerminaSemMensagem) {
   Publicar(20130315, Instalador, {Instalador + std::string(100000, '#'), 200, Modo::Calar});
-  http.aoProgredir = [this](qint64, qint64) { http.Cancelar(); };
+  // "Cancelar" as the installer arrives.
+  bool instalador = false;
+  http.aoComecar = [&instalador](const QUrl& origem, const QString&) {
+    instalador = origem.path().endsWith(QLatin1String(".exe"));
+  };
+  http.aoProgredir = [this, &instalador](qint64, qint64) {
+    if (instalador) http.Cancelar();
+  };
   interacao.respostas = {mbSim};
   EXPECT_EQ(Procurar(), codigo::Cancelado);
   EXPECT_EQ(Mensagens(), std::vector<std::string>{Pergunta});

@@ -92,6 +92,10 @@ int TFormDescarregar::Descarregar(const std::string& base, const std::string& no
   return resultado;
 }
 
+void TFormDescarregar::reject() {
+  http_.Cancelar();
+}
+
 void TFormDescarregar::closeEvent(QCloseEvent* evento) {
   // Closing the window while the transfer runs is a cancel.
   http_.Cancelar();

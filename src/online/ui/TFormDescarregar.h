@@ -25,6 +25,10 @@ class TFormDescarregar final : public QDialog, public Descarregador {
 
   DescarregadorHttp& http() { return http_; }
 
+ public slots:
+  // Escape, like "Cancelar", stops the transfer; the window closes when it has stopped.
+  void reject() override;
+
  protected:
   void closeEvent(QCloseEvent* evento) override;
 
