@@ -95,3 +95,4 @@ int ComandoLimparAcumulados(const LinhaDeComando& linha);
 int ComandoDeclaracaoAnual(const LinhaDeComando& linha);
 int EmitirQuadrosPessoal(const LinhaDeComando& linha);
 int ImportarVersaoAntiga(const LinhaDeComando& linha);
+int ProcurarActualizacaoCli(const LinhaDeComando& linha);

@@ -85,6 +85,10 @@ constexpr const char* Utilizacao =
     "                       substitui os dados pelos ficheiros DBF da versão 2 da PASTA\n"
     "                       (comuns) e das suas subpastas NNN (das firmas), menos as\n"
     "                       tabelas de --sem; guarda antes uma cópia dos dados em Backups\n"
+    "  procurar-actualizacao [--servidor URL]\n"
+    "                       procura no servidor (por omissão, o das definições) uma versão\n"
+    "                       nova do programa; escreve o código e a mensagem; não descarrega\n"
+    "                       o programa de instalação\n"
     "\n"
     "Opções:\n"
     "  --pasta PASTA        pasta do programa (a que contém System); por omissão, a pasta\n"
@@ -131,6 +135,7 @@ const std::map<std::string, Comando>& Comandos() {
       {"repor", {Repor, {"conjunto", "firma", "origem"}, {}}},
       {"tabela-irt", {TabelaIRT, {"instalar"}, {"listar"}}},
       {"exportar-quadros-pessoal", {EmitirQuadrosPessoal, {"firma", "ano", "destino"}, {}}},
+      {"procurar-actualizacao", {ProcurarActualizacaoCli, {"servidor"}, {}}},
       {"verificar", {Verificar, {"firma"}, {}}},
       {"recalcular-acumulados",
        {ComandoRecalcularAcumulados, {"firma", "ano", "desde", "ate"}, {}}},

@@ -19,6 +19,7 @@ inline constexpr std::string_view MapaSegurancaSocial = "Mapa Segurança Social"
 inline constexpr std::string_view MapaDeclaracaoAnual = "Mapa Declaração Anual";
 // The web pages and the support address of the Ajuda menu.
 inline constexpr std::string_view Internet = "Internet";
+inline constexpr std::string_view ServicosOnline = "Serviços on-line";
 }  // namespace secao
 
 namespace chave {
@@ -61,6 +62,10 @@ inline constexpr std::string_view PaginaActualizacoes = "Pagina de actualizacoes
 inline constexpr std::string_view CentroSuporte = "Centro de suporte............";
 inline constexpr std::string_view Hiperligacoes = "Hiperligacoes uteis..........";
 inline constexpr std::string_view EmailSuporte = "E-mail de suporte............";
+// The maker's download base (the update check and remote support fetch base + file name) and
+// its remote-support web page ("Serviços on-line").
+inline constexpr std::string_view EnderecoServidor = "Endereço do servidor.........";
+inline constexpr std::string_view PaginaSuporteRemoto = "Página do suporte remoto.....";
 }  // namespace chave
 
 // Groups of CarregarDefinicoes and GravarDefinicoes.

@@ -18,6 +18,8 @@
 #include "masterdata/ui/TFormNovoFuncionario.h"
 #include "masterdata/ui/TFormTabAbonos.h"
 #include "masterdata/ui/TFormTabGrupos.h"
+#include "online/ui/TAcessoRemoto.h"
+#include "online/ui/TFormActualizacao.h"
 #include "payroll/ui/DialogosDeProcessamento.h"
 #include "payroll/ui/TFormProcManual.h"
 #include "shell/Definicoes.h"
@@ -143,6 +145,10 @@ void TForm1::CriarDialogos() {
   // The grids' context menu (copy, select all, save as).
   new MenuDaGrelha(*paginas_, Id);
   LigarAjuda();
+  auto actualizacao = std::make_shared<TFormActualizacao>(*this);
+  RegistarDialogo("TFormActualizacao", [actualizacao] { return actualizacao->Mostrar(); });
+  auto* acessoRemoto = new TAcessoRemoto(*this);
+  RegistarDialogo("TAcessoRemoto", [acessoRemoto] { return acessoRemoto->Mostrar(); });
 }
 
 void TForm1::AplicarLegendasAngola() {
