@@ -45,13 +45,13 @@ ItemMenu Separador() {
 }
 
 // The theme submenu's entries are named by the theme they choose ("ItemTema13"); choosing one
-// is the screen themes' business, which connect them. The report-style submenu's entries are
-// the report styles'.
+// is the screen themes' business, which enable and connect them. The report-style submenu's
+// entries are the report styles'.
 ItemMenu Temas() {
   std::vector<ItemMenu> itens;
   for (const ItemTema& tema : ItensDoMenuDeTemas()) {
-    itens.push_back(
-        Marcavel(Nomeado("ItemTema" + std::to_string(tema.indice), Item(tema.legenda, 0))));
+    itens.push_back(Inactivo(
+        Marcavel(Nomeado("ItemTema" + std::to_string(tema.indice), Item(tema.legenda, 0)))));
   }
   return Submenu("&Temas do ecrã", std::move(itens));
 }
@@ -199,17 +199,19 @@ const std::vector<ItemMenu>& MenuPrincipal() {
 const std::vector<ItemMenu>& MenuDasPaginasIniciais() {
   static const std::vector<ItemMenu> menu = {
       Submenu("&Ficheiros", {Item("&Sair do programa", 9999)}),
-      Submenu("S&uporte",
-              {
-                  Submenu("&Resolução de Problemas",
-                          {
-                              Item("VISUALIZAR - Repor opções por defeito", 549),
-                              Nomeado("ItemTemaInicial13", Item("TEMAS - Corvanta (normal)", 0)),
-                              Nomeado("ItemTemaInicial99", Item("TEMAS - Desactivar Temas", 0)),
-                          }),
-                  Item("Procurar actualização", 620),
-                  Item("Suporte remoto on-line", 630),
-              }),
+      Submenu(
+          "S&uporte",
+          {
+              Submenu(
+                  "&Resolução de Problemas",
+                  {
+                      Item("VISUALIZAR - Repor opções por defeito", 549),
+                      Inactivo(Nomeado("ItemTemaInicial13", Item("TEMAS - Corvanta (normal)", 0))),
+                      Inactivo(Nomeado("ItemTemaInicial99", Item("TEMAS - Desactivar Temas", 0))),
+                  }),
+              Item("Procurar actualização", 620),
+              Item("Suporte remoto on-line", 630),
+          }),
       Submenu("&Ajuda", {Item("&Instruções do programa", 610)}),
   };
   return menu;

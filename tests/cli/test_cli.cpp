@@ -14,28 +14,13 @@
 #include "shell/Formatos.h"
 #include "storage/BaseDados.h"
 #include "storage/FicheirosDBF.h"
+#include "support/CorrerCli.h"
 #include "support/PastaTemporaria.h"
 #include "support/ProgramaDeTeste.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Resultado {
-  int saida;
-  std::string out;
-  std::string err;
-};
-
-// Runs corvapag-cli with the arguments (already quoted for the shell).
-Resultado Correr(const std::string& argumentos) {
-  PastaTemporaria saidas;
-  const std::string comando = std::string("'") + CORVAPAG_CLI + "' " + argumentos + " >'" +
-                              (saidas / "out").string() + "' 2>'" + (saidas / "err").string() + "'";
-  const int estado = std::system(comando.c_str());
-  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, LerBytes(saidas / "out"),
-          LerBytes(saidas / "err")};
-}
 
 // Starts corvapag-cli with its stdout on a pipe and kills it (SIGKILL) as soon as it has printed
 // its first line; answers everything it printed before it died.

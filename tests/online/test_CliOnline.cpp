@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QCoreApplication>
-#include <cstdlib>
 #include <filesystem>
 
 #include "online/ChavesDeTeste.h"
 #include "online/ServidorHttpTeste.h"
 #include "shell/FicheiroIni.h"
+#include "support/CorrerCli.h"
 #include "support/PastaTemporaria.h"
 #include "support/ProgramaDeTeste.h"
 
@@ -15,22 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Resultado {
-  int saida;
-  std::string out;
-  std::string err;
-};
-
-// Runs corvapag-cli on the program folder with the arguments (already quoted for the shell);
-// the test server answers from its own thread meanwhile.
+// Runs corvapag-cli on the program folder; the test server answers from its own thread
+// meanwhile.
 Resultado Correr(const ProgramaDeTeste& programa, const std::string& argumentos) {
-  PastaTemporaria saidas;
-  const std::string comando = std::string("'") + CORVAPAG_CLI + "' --pasta '" +
-                              programa.caminho().string() + "' " + argumentos + " >'" +
-                              (saidas / "out").string() + "' 2>'" + (saidas / "err").string() + "'";
-  const int estado = std::system(comando.c_str());
-  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, LerBytes(saidas / "out"),
-          LerBytes(saidas / "err")};
+  return ::Correr("--pasta '" + programa.caminho().string() + "' " + argumentos);
 }
 
 TEST(CliOnline, LinhaDeComandoRecusadaNaoProcuraNada) {

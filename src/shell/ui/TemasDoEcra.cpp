@@ -29,6 +29,7 @@ void TemasDoEcra::LigarItem(const QString& nome, int indice, QActionGroup* grupo
   for (QAction* item : janela_.findChildren<QAction*>(nome)) {
     // The menus were built to run options; a theme item chooses its theme instead.
     disconnect(item, &QAction::triggered, nullptr, nullptr);
+    item->setEnabled(true);
     if (grupo) grupo->addAction(item);
     connect(item, &QAction::triggered, this, [this, indice] { AplicarTema(indice); });
   }

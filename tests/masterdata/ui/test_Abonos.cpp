@@ -8,6 +8,7 @@
 #include "masterdata/Abonos.h"
 #include "shell/ui/CampoNumero.h"
 #include "shell/ui/Grelha.h"
+#include "shell/ui/LinhaDaGrelha.h"
 #include "shell/ui/ProgramaAberto.h"
 
 // The allowance-code and group pages and their editors, driven as a user would.
@@ -28,15 +29,6 @@ class TestAbonos : public QObject {
     auto* grelha = programa.controlo<Grelha>("DBGridEhTabAbonos");
     if (codigo) IrPara(grelha, codigo);
     return grelha;
-  }
-  static void IrPara(Grelha* grelha, int codigo) {
-    for (int linha = 0; linha < grelha->model()->rowCount(); ++linha) {
-      if (grelha->model()->index(linha, 0).data().toInt() == codigo) {
-        grelha->setCurrentIndex(grelha->model()->index(linha, 0));
-        return;
-      }
-    }
-    QFAIL(qPrintable(QString::number(codigo)));
   }
   // Presses the page's button and runs fazer in the editor it opens, once the editor is the
   // active window (where leaving a field is heard).

@@ -8,6 +8,7 @@
 #include "shell/ui/CampoData.h"
 #include "shell/ui/CampoNumero.h"
 #include "shell/ui/Grelha.h"
+#include "shell/ui/LinhaDaGrelha.h"
 #include "shell/ui/ProgramaAberto.h"
 
 // The reference-table pages and their three kinds of editor, driven as a clerk would, with what
@@ -30,15 +31,6 @@ class TestTabelas : public QObject {
     grelha->recarregar();
     if (codigo) IrPara(grelha, codigo);
     return grelha;
-  }
-  static void IrPara(Grelha* grelha, int codigo) {
-    for (int linha = 0; linha < grelha->model()->rowCount(); ++linha) {
-      if (grelha->model()->index(linha, 0).data().toInt() == codigo) {
-        grelha->setCurrentIndex(grelha->model()->index(linha, 0));
-        return;
-      }
-    }
-    QFAIL(qPrintable(QString::number(codigo)));
   }
   static QPushButton* Botao(ProgramaAberto& programa, const char* accao, int pagina) {
     return programa.controlo<QPushButton>(
