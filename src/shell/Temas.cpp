@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "shell/TID.h"
 #include "shell/Definicoes.h"
+#include "shell/TID.h"
 #include "shell/Texto.h"
 
 namespace {
@@ -132,8 +132,8 @@ std::vector<Pele> PelesDoPrograma(const std::string& ficheiroCorvanta) {
       Embutida("Aluminum", "Fusion", 0x9AA0A8, 0xE6E8EB, 0xCDD1D6, 0x5A7FA8),
       Embutida("Athen", "Fusion", 0x8C9EB5, 0xE9EEF5, 0xD4DEEA, 0x4F74A8),
       Embutida("Dream", "Fusion", 0xA48CB5, 0xF1EAF6, 0xE0D2EA, 0x8059A8),
-      Embutida("Eos", "Fusion", 0x7FA37F, 0xEEF5EC, 0xD6E6D2, 0x4E8A4E),
-      Embutida("Human", "Fusion", 0xB49A78, 0xF2EBE0, 0xE2D5C0, 0xC2762F),
+      Embutida("Eos", "Fusion", 0x7FA37F, 0xECF1EA, 0xD6E6D2, 0x4E8A4E),
+      Embutida("Human", "Fusion", 0xB49A78, 0xEFE8DC, 0xE2D5C0, 0xC2762F),
       Embutida("Leopard", "Fusion", 0x8E8E8E, 0xD9D9D9, 0xBDBDBD, 0x3875D7),
       Embutida("Xito", "Fusion", 0xC0C0C0, 0xEDEDED, 0xDADADA, 0x6A6A6A),
       Embutida("Office XP", "Windows", 0x7A96DF, 0xF6F6F6, 0xD8E2F7, 0x316AC5),

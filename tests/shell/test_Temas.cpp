@@ -66,6 +66,25 @@ TEST_F(TemasTest, PaletaAjustadaPeloNomeDaPele) {
   EXPECT_EQ(id->CorGrelhaFixa, 0xEEEEEE);
 }
 
+// The palette's arithmetic is plain integer arithmetic on the whole colour, so a skin whose
+// colours would carry from one channel into the next paints the grids in a foreign colour.
+TEST_F(TemasTest, AsPelesDoProgramaNaoPassamDeUmCanalParaOutro) {
+  const auto peles = PelesDoPrograma(FicheiroCorvanta());
+  for (int indice = 0; indice < static_cast<int>(peles.size()); ++indice) {
+    SCOPED_TRACE(peles[static_cast<std::size_t>(indice)].nome);
+    AplicarPaleta(*id, peles, indice);
+    for (int canal = 0; canal < 24; canal += 8) {
+      const int fundo = (id->CorFundo >> canal) & 0xFF;
+      const int grelha = (id->CorGrelhaFixa >> canal) & 0xFF;
+      EXPECT_TRUE(grelha == fundo || grelha == fundo + 0x0E) << canal;
+    }
+    for (int cor : {id->CorFundo, id->CorFundo2, id->CorContorno, id->CorPaginasVazias,
+                    id->CorRealce, id->CorGrelhaFixa}) {
+      EXPECT_TRUE(cor >= 0 && cor <= 0xFFFFFF) << std::hex << cor;
+    }
+  }
+}
+
 TEST_F(TemasTest, SemTemaDaAPaletaPropria) {
   const auto peles = PelesDoPrograma(FicheiroCorvanta());
   EXPECT_EQ(AplicarPaleta(*id, peles, SemTema), nullptr);
