@@ -1,7 +1,6 @@
-// Renders the login page and its date field's calendar, the firm list, the processing page, an
-// employee record, the manual editor, and the payslips', the payroll sheet's and the bank
-// transfers' dialogs, previews and first pages to PNG files, offscreen on a 1280×720 screen, over
-// a fresh program folder, so that the look can be checked without a display.
+// Renders the program's main windows and dialogs to PNG files (the list is in the README's
+// "Screenshots"), offscreen on a 1280×720 screen, over a fresh program folder, so that the look
+// can be checked without a display.
 
 #include <QApplication>
 #include <QComboBox>
