@@ -27,7 +27,7 @@ fs::path ProcurarFicheiro(const fs::path& pasta, const std::string& nome) {
 }
 
 EstatisticaImportacao ImportarFicheiro(BaseDados& base, const DefTabela& tabela,
-                                       const EspecificacaoImportacao& especificacao,
+                                       const MapeamentoImportacao& mapeamento,
                                        const fs::path& ficheiro,
                                        const std::function<void(const std::string&)>& aoErro) {
   EstatisticaImportacao estatistica;
@@ -41,10 +41,10 @@ EstatisticaImportacao ImportarFicheiro(BaseDados& base, const DefTabela& tabela,
     std::size_t campo;
     std::size_t coluna;
     char tipo;
-    const LigacaoCampo* especificada;
+    const LigacaoCampo* mapeada;
   };
   std::vector<Ligacao> ligacoes;
-  for (const LigacaoCampo& l : especificacao.ligacoes) {
+  for (const LigacaoCampo& l : mapeamento.ligacoes) {
     const auto campo = dbf->campo(l.campo);
     if (!campo) {
       estatistica.erro = "O ficheiro não tem o campo " + l.campo + ".";
@@ -83,9 +83,9 @@ EstatisticaImportacao ImportarFicheiro(BaseDados& base, const DefTabela& tabela,
     for (const Ligacao& l : ligacoes) {
       std::string motivo;
       const auto valor =
-          ConverterCampo(l.especificada->conversao, l.tipo, registo.valores[l.campo], motivo);
+          ConverterCampo(l.mapeada->conversao, l.tipo, registo.valores[l.campo], motivo);
       if (!valor) {
-        falha = "Registo " + std::to_string(registo.numero) + ", campo " + l.especificada->campo +
+        falha = "Registo " + std::to_string(registo.numero) + ", campo " + l.mapeada->campo +
                 " (\"" + TextoDoValor(registo, l.campo) + "\"): " + motivo + ".";
         break;
       }

@@ -111,8 +111,8 @@ bool Importacao::ImportarTabela(BaseDados& base, const DefTabela& tabela, const 
     return false;
   }
   std::string erro;
-  const auto especificacao = LerEspecificacao(*texto, tabela, erro);
-  if (!especificacao) {
+  const auto mapeamento = LerMapeamento(*texto, tabela, erro);
+  if (!mapeamento) {
     MostrarMensagem("Erro no ficheiro de especificações de importação.\r\n\r\nO ficheiro " +
                         Maiusculas(relativo) + " não é válido.\r\n" + erro,
                     mtErro, mbOK, " Ficheiro inválido");
@@ -137,8 +137,7 @@ bool Importacao::ImportarTabela(BaseDados& base, const DefTabela& tabela, const 
       MostrarMensagem(cabecalho + mensagem, mtErro, mbOK, " Erro na importação");
     }
   };
-  EstatisticaImportacao estatistica =
-      ImportarFicheiro(base, tabela, *especificacao, antigo, aoErro);
+  EstatisticaImportacao estatistica = ImportarFicheiro(base, tabela, *mapeamento, antigo, aoErro);
   estatistica.firma = firma;
   if (!estatistica.erro.empty()) aoErro(estatistica.erro);
   resultado_.ficheiros.push_back(estatistica);

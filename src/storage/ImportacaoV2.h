@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/EspecificacaoImportacao.h"
+#include "storage/MapeamentoImportacao.h"
 
 class BaseDados;
 class TDM;
@@ -44,7 +44,7 @@ struct EstatisticaImportacao {
 // does not convert or that the table refuses is left out, and aoErro hears the record, the
 // field and the value; the others are imported. aoErro is called once the transaction is over.
 EstatisticaImportacao ImportarFicheiro(
-    BaseDados& base, const DefTabela& tabela, const EspecificacaoImportacao& especificacao,
+    BaseDados& base, const DefTabela& tabela, const MapeamentoImportacao& mapeamento,
     const std::filesystem::path& ficheiro,
     const std::function<void(const std::string& mensagem)>& aoErro);
 

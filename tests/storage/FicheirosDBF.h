@@ -24,9 +24,9 @@ struct CampoDeTeste {
 };
 
 // The fields of System/Import/SM_<tabela>.smi under the program folder, in their order.
-inline std::vector<CampoDeTeste> CamposDaEspecificacao(const std::filesystem::path& programa,
-                                                       const std::string& tabela,
-                                                       const std::map<std::string, char>& tipos) {
+inline std::vector<CampoDeTeste> CamposDoMapeamento(const std::filesystem::path& programa,
+                                                    const std::string& tabela,
+                                                    const std::map<std::string, char>& tipos) {
   std::ifstream entrada(programa / "System/Import" / ("SM_" + tabela + ".smi"));
   std::vector<CampoDeTeste> campos;
   std::string linha;
@@ -60,7 +60,7 @@ inline void EscreverDBF(const std::filesystem::path& programa, const std::filesy
   std::string nome;
   for (char c : tabela)
     nome += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  const std::vector<CampoDeTeste> campos = CamposDaEspecificacao(programa, tabela, tipos);
+  const std::vector<CampoDeTeste> campos = CamposDoMapeamento(programa, tabela, tipos);
   DBFHandle dbf = DBFCreate((pasta / (nome + ".DBF")).c_str());
   for (const CampoDeTeste& c : campos)
     DBFAddNativeFieldType(dbf, c.nome.c_str(), c.tipo, c.largura, c.decimais);

@@ -6,10 +6,10 @@
 
 #include "shell/Copias.h"
 #include "shell/Maiusculas.h"
-#include "storage/EspecificacaoImportacao.h"
 #include "storage/FicheirosDBF.h"
 #include "storage/ImportacaoV2.h"
 #include "storage/LeitorDBF.h"
+#include "storage/MapeamentoImportacao.h"
 #include "storage/TDM.h"
 #include "support/InstalacaoTest.h"
 #include "support/PastaTemporaria.h"
@@ -78,7 +78,7 @@ TEST(ConverterCampo, LeOsValoresComoAVersaoAntigaOsGuardava) {
   }
 }
 
-TEST(LerEspecificacao, RecusaOQueNaoServeATabela) {
+TEST(LerMapeamento, RecusaOQueNaoServeATabela) {
   const DefTabela& habi = *ProcurarTabela(EsquemaComum(), "habi");
   const std::pair<std::string, std::string> casos[] = {
       {"CODI -> CODI inteiro\nDESC DESC texto\n", "Linha 2: escreva"},
@@ -90,12 +90,12 @@ TEST(LerEspecificacao, RecusaOQueNaoServeATabela) {
   };
   for (const auto& [texto, motivo] : casos) {
     std::string erro;
-    EXPECT_FALSE(LerEspecificacao(texto, habi, erro)) << texto;
+    EXPECT_FALSE(LerMapeamento(texto, habi, erro)) << texto;
     EXPECT_NE(erro.find(motivo), std::string::npos) << erro;
   }
   std::string erro;
   const auto boa =
-      LerEspecificacao("codi -> codi INTEIRO  # o código\nDESC -> DESC texto", habi, erro);
+      LerMapeamento("codi -> codi INTEIRO  # o código\nDESC -> DESC texto", habi, erro);
   ASSERT_TRUE(boa) << erro;
   ASSERT_EQ(boa->ligacoes.size(), 2u);
   EXPECT_EQ(boa->ligacoes[0].coluna, "CODI");  // as the schema spells it

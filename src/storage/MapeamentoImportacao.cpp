@@ -1,4 +1,4 @@
-#include "storage/EspecificacaoImportacao.h"
+#include "storage/MapeamentoImportacao.h"
 
 #include <charconv>
 #include <cmath>
@@ -149,10 +149,9 @@ std::string Minusculas(std::string texto) {
 
 }  // namespace
 
-std::optional<EspecificacaoImportacao> LerEspecificacao(std::string_view texto,
-                                                        const DefTabela& tabela,
-                                                        std::string& erro) {
-  EspecificacaoImportacao especificacao;
+std::optional<MapeamentoImportacao> LerMapeamento(std::string_view texto, const DefTabela& tabela,
+                                                  std::string& erro) {
+  MapeamentoImportacao mapeamento;
   std::istringstream linhas{std::string(texto)};
   std::string linha;
   int numero = 0;
@@ -172,7 +171,7 @@ std::optional<EspecificacaoImportacao> LerEspecificacao(std::string_view texto,
     }
     const Coluna* definida = tabela.coluna(coluna);
     if (!definida) return falha("a tabela " + tabela.nome + " não tem a coluna " + coluna + ".");
-    for (const LigacaoCampo& anterior : especificacao.ligacoes) {
+    for (const LigacaoCampo& anterior : mapeamento.ligacoes) {
       if (MesmoNome(anterior.coluna, definida->nome))
         return falha("a coluna " + definida->nome + " já foi indicada na linha " +
                      std::to_string(anterior.linha) + ".");
@@ -184,13 +183,13 @@ std::optional<EspecificacaoImportacao> LerEspecificacao(std::string_view texto,
     if (!conhecida) return falha("conversão desconhecida: " + conversao + ".");
     if (!ConversaoServeColuna(conhecida->conversao, definida->tipo))
       return falha("a conversão " + conversao + " não serve a coluna " + definida->nome + ".");
-    especificacao.ligacoes.push_back({campo, definida->nome, conhecida->conversao, numero});
+    mapeamento.ligacoes.push_back({campo, definida->nome, conhecida->conversao, numero});
   }
-  if (especificacao.ligacoes.empty()) {
+  if (mapeamento.ligacoes.empty()) {
     erro = "O ficheiro não liga nenhum campo.";
     return {};
   }
-  return especificacao;
+  return mapeamento;
 }
 
 bool ConversaoAceitaTipo(Conversao conversao, char tipoDBF) {

@@ -28,15 +28,15 @@ struct LigacaoCampo {
   int linha = 0;  // of the mapping file
 };
 
-struct EspecificacaoImportacao {
+struct MapeamentoImportacao {
   std::vector<LigacaoCampo> ligacoes;
 };
 
 // The mapping file's text checked against the table: every column exists and is named once,
 // every conversion is known and suits the column's type. Nothing, with why in erro (naming the
 // line), when anything is wrong.
-std::optional<EspecificacaoImportacao> LerEspecificacao(std::string_view texto,
-                                                        const DefTabela& tabela, std::string& erro);
+std::optional<MapeamentoImportacao> LerMapeamento(std::string_view texto, const DefTabela& tabela,
+                                                  std::string& erro);
 
 // Whether a field of that dBase type can be read with the conversion.
 bool ConversaoAceitaTipo(Conversao conversao, char tipoDBF);
