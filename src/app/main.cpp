@@ -9,10 +9,12 @@
 #include "shell/ui/Aparencia.h"
 #include "shell/ui/Arranque.h"
 #include "shell/ui/InteracaoQt.h"
+#include "shell/ui/TraducoesQt.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   AplicarAparencia(aplicacao);
+  InstalarTraducoesQt(aplicacao);
   TID id(std::string(NomeProduto), BuildProduto, std::string(VersaoProduto),
          QCoreApplication::applicationDirPath().toStdString());
 

@@ -28,6 +28,7 @@
 #include "shell/ui/Grelha.h"
 #include "shell/ui/JanelaAjuda.h"
 #include "shell/ui/ListagemGrelha.h"
+#include "shell/ui/TraducoesQt.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   DefinirEcraDeTeste(1280, 720);
   QApplication aplicacao(argc, argv);
   AplicarAparencia(aplicacao);
+  InstalarTraducoesQt(aplicacao);
   // Made absolute now: the program makes its own folder the working directory when it starts.
   const QDir pasta(
       QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens")).absolutePath());

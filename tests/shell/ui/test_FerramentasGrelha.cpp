@@ -2,9 +2,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTextCursor>
@@ -23,6 +25,7 @@
 #include "shell/ui/ListagemGrelha.h"
 #include "shell/ui/MenuDaGrelha.h"
 #include "shell/ui/TFormMapasMargensLIB.h"
+#include "shell/ui/TraducoesQt.h"
 #include "support/PastaTemporaria.h"
 
 // The grids' tools: the context menu, copying, the exports, the printed listing, and the
@@ -209,6 +212,32 @@ class TestFerramentasGrelha : public QObject {
       QCOMPARE(LerBytes(pasta / "lista1.csv") == "antigo", resposta == mbNao);
     }
     QCOMPARE(programa.interacao.mensagens.size(), std::size_t{2});
+  }
+
+  // With Qt's translations installed, as the program installs them, the save dialog has no
+  // English left: its labels, buttons, tool tips and the file list's column titles.
+  void oDialogoDeGravarFalaPortugues() {
+    QVERIFY(InstalarTraducoesQt(*qApp));
+    ProgramaAberto programa;
+    Grelha* grelha = ListaDeFirmas(programa);
+    grelha->selectRow(0);
+    QStringList textos;
+    EsperaDeDialogo ver([&](QWidget* dialogo) {
+      for (const QLabel* l : dialogo->findChildren<QLabel*>())
+        textos << l->text();
+      for (const QAbstractButton* b : dialogo->findChildren<QAbstractButton*>())
+        textos << b->text() << b->toolTip();
+      for (const QHeaderView* h : dialogo->findChildren<QHeaderView*>())
+        for (int c = 0; c < h->model()->columnCount(); ++c)
+          textos << h->model()->headerData(c, Qt::Horizontal).toString();
+    });
+    Item(programa, "ppmSaveSelection")->trigger();
+    QVERIFY(ver.abriu());
+    for (const char* ingles : {"Look in:", "File name:", "Files of type:", "Save", "Cancel", "Back",
+                               "Forward", "Parent Directory", "Create New Folder", "List View",
+                               "Detail View", "Name", "Size", "Type", "Date Modified"}) {
+      QVERIFY2(!textos.contains(QString::fromLatin1(ingles)), ingles);
+    }
   }
 
   void aListagemDasFirmasTemOTituloEAsMargensDaPagina() {
