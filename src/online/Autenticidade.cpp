@@ -8,8 +8,8 @@
 
 namespace {
 
-// Placeholder of the maker's signing key: replace it with the public half of the key the
-// release process signs with.
+// Placeholder of the maker's signing key: replace it with the public key that
+// "corvapag-assinar chaves" printed for the key the releases are signed with.
 constexpr std::string_view ChaveDoPrograma =
     "87a9381d0d54e56add6014d8f8ef763a9ec4af8081603132ccac0a26f65e7ca1";
 
@@ -66,7 +66,32 @@ ChavePublica ChavePublicaDoPrograma() {
 }
 
 std::optional<ChavePublica> ChavePublicaDoTexto(std::string_view hexadecimal) {
-  return Binario<32>(hexadecimal);
+  return Binario<crypto_sign_PUBLICKEYBYTES>(hexadecimal);
+}
+
+std::optional<ChaveSecreta> ChaveSecretaDoTexto(std::string_view hexadecimal) {
+  return Binario<crypto_sign_SECRETKEYBYTES>(hexadecimal);
+}
+
+std::string TextoDaChave(const ChavePublica& chave) {
+  return Hexadecimal(chave.data(), chave.size());
+}
+
+std::string TextoDaChave(const ChaveSecreta& chave) {
+  return Hexadecimal(chave.data(), chave.size());
+}
+
+std::optional<ParDeChaves> GerarParDeChaves() {
+  if (!SodiumPronto()) return {};
+  ParDeChaves par;
+  crypto_sign_keypair(par.publica.data(), par.secreta.data());
+  return par;
+}
+
+ChavePublica ChavePublicaDaSecreta(const ChaveSecreta& secreta) {
+  ChavePublica publica{};
+  crypto_sign_ed25519_sk_to_pk(publica.data(), secreta.data());
+  return publica;
 }
 
 bool AssinaturaConfere(std::string_view ficheiro, const ChavePublica& chave) {

@@ -17,6 +17,20 @@ ChavePublica ChavePublicaDoPrograma();
 
 // A key written as 64 hexadecimal digits; nothing when it is anything else.
 std::optional<ChavePublica> ChavePublicaDoTexto(std::string_view hexadecimal);
+// A secret key written as 128 hexadecimal digits; nothing when it is anything else.
+std::optional<ChaveSecreta> ChaveSecretaDoTexto(std::string_view hexadecimal);
+// A key as lower-case hexadecimal digits, the form the two readings above take.
+std::string TextoDaChave(const ChavePublica& chave);
+std::string TextoDaChave(const ChaveSecreta& chave);
+
+// A new key pair from the system's random source (nothing when libsodium cannot start); the
+// public half of a secret key.
+struct ParDeChaves {
+  ChavePublica publica{};
+  ChaveSecreta secreta{};
+};
+std::optional<ParDeChaves> GerarParDeChaves();
+ChavePublica ChavePublicaDaSecreta(const ChaveSecreta& secreta);
 
 // The section that closes a signed file, with its one key.
 inline constexpr std::string_view SecaoAssinatura = "Assinatura";

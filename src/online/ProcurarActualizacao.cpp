@@ -24,6 +24,14 @@ std::string PerguntaDaVersaoNova(const std::string& versao, const std::string& d
 
 }  // namespace
 
+std::string InformacaoDaVersao(const VersaoPublicada& versao) {
+  namespace vp = versao_publicada;
+  return "[" + std::string(vp::Secao) + "]\r\n" + std::string(vp::Build) + "=" +
+         std::to_string(versao.build) + "\r\n" + std::string(vp::Versao) + "=" + versao.versao +
+         "\r\n" + std::string(vp::Data) + "=" + versao.data + "\r\n" + std::string(vp::Sha256) +
+         "=" + versao.sha256 + "\r\n";
+}
+
 VerificacaoDeVersao VerificarVersaoPublicada(ServicosOnline& servicos, std::int32_t build,
                                              const fs::path& pasta, std::string_view id) {
   const std::string nome = std::string(id) + ".ini";

@@ -32,6 +32,9 @@ struct VersaoPublicada {
   std::string sha256;
 };
 
+// The information file's content, unsigned: the section and its four keys, CR LF.
+std::string InformacaoDaVersao(const VersaoPublicada& versao);
+
 struct VerificacaoDeVersao {
   int codigo = codigo::SemErro;  // SemErro: a newer build is published
   VersaoPublicada publicada;

@@ -19,6 +19,11 @@ void Apagar(const fs::path& ficheiro) {
 
 }  // namespace
 
+std::string InformacaoDoSuporte(const std::string& sha256) {
+  return "[" + std::string(SecaoSuporte) + "]\r\n" + std::string(ChaveSha256Suporte) + "=" +
+         sha256 + "\r\n";
+}
+
 SuporteRemoto::SuporteRemoto(ServicosOnline& servicos, fs::path pastaPrograma)
     : servicos_(servicos), pastaPrograma_(std::move(pastaPrograma)) {}
 

@@ -13,6 +13,9 @@ inline constexpr std::string_view InformacaoSuporte = "CorvaTeamViewerQS.ini";
 inline constexpr std::string_view SecaoSuporte = "Suporte Remoto";
 inline constexpr std::string_view ChaveSha256Suporte = "Programa-SHA256";
 
+// The remote-assistance program's information file, unsigned: its section and digest, CR LF.
+std::string InformacaoDoSuporte(const std::string& sha256);
+
 // The work of the remote-support dialog that needs no window: which program there is, its
 // download, and its check before it runs.
 class SuporteRemoto {

@@ -14,20 +14,19 @@ struct ChavesDeTeste {
   ChaveSecreta secreta{};
 
   ChavesDeTeste() {
-    if (sodium_init() < 0) std::abort();
-    crypto_sign_keypair(publica.data(), secreta.data());
+    const auto par = GerarParDeChaves();
+    if (!par) std::abort();
+    publica = par->publica;
+    secreta = par->secreta;
   }
 
   // The update information file of a build, giving the installer's digest.
   std::string Informacao(int build, const std::string& sha256) const {
-    return AssinarInformacao(
-        "[Version Control]\r\nBuild=" + std::to_string(build) +
-            "\r\nVersion=3.4.00\r\nDate=01/02/2026\r\nInstalador-SHA256=" + sha256 + "\r\n",
-        secreta);
+    return AssinarInformacao(InformacaoDaVersao({build, "3.4.00", "01/02/2026", sha256}), secreta);
   }
   // The remote-assistance program's information file.
   std::string InformacaoSuporte(const std::string& sha256) const {
-    return AssinarInformacao("[Suporte Remoto]\r\nPrograma-SHA256=" + sha256 + "\r\n", secreta);
+    return AssinarInformacao(InformacaoDoSuporte(sha256), secreta);
   }
 };
 
