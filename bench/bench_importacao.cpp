@@ -36,7 +36,7 @@ class ImportacaoBench : public InstalacaoBench {
     mapeamento_ = *mapeamento;
   }
 
-  std::filesystem::path dbf() const { return pasta() / "Antigo/PROC.DBF"; }
+  std::filesystem::path dbf() const { return ProcurarFicheiro(pasta() / "Antigo", "proc.dbf"); }
   BaseDados& base() { return base_; }
   const DefTabela& tabela() const { return tabela_; }
 
