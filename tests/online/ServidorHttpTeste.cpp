@@ -1,19 +1,59 @@
 #include "online/ServidorHttpTeste.h"
 
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cstdlib>
+#include <stdexcept>
 
-ServidorHttpTeste::ServidorHttpTeste() {
+namespace {
+
+// TLS with a certificate of its own for 127.0.0.1, valid for a day.
+QSslConfiguration ConfiguracaoCifrada(const std::filesystem::path& pasta) {
+  const std::string chave = (pasta / "chave.pem").string();
+  const std::string certificado = (pasta / "certificado.pem").string();
+  const std::string comando =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      chave + "' -out '" + certificado + "' 2>/dev/null";
+  if (std::system(comando.c_str()) != 0) throw std::runtime_error("openssl req falhou");
+  QFile ficheiroChave(QString::fromStdString(chave));
+  ficheiroChave.open(QIODevice::ReadOnly);
+  QSslConfiguration configuracao;
+  configuracao.setPrivateKey(QSslKey(&ficheiroChave, QSsl::Ec));
+  configuracao.setLocalCertificate(
+      QSslCertificate::fromPath(QString::fromStdString(certificado)).value(0));
+  if (configuracao.privateKey().isNull() || configuracao.localCertificate().isNull())
+    throw std::runtime_error("certificado de teste ilegível");
+  return configuracao;
+}
+
+}  // namespace
+
+ServidorHttpTeste::ServidorHttpTeste(Protocolo protocolo) : protocolo_(protocolo) {
+  QSslConfiguration tls;
+  if (protocolo_ == Protocolo::Https) tls = ConfiguracaoCifrada(certificado_.caminho());
   fio_.start();
   contexto_ = new QObject;
   contexto_->moveToThread(&fio_);
   QMetaObject::invokeMethod(
       contexto_,
-      [this] {
-        servidor_ = new QTcpServer(contexto_);
+      [this, &tls] {
+        if (protocolo_ == Protocolo::Https) {
+          auto* cifrado = new QSslServer(contexto_);
+          cifrado->setSslConfiguration(tls);
+          servidor_ = cifrado;
+        } else {
+          servidor_ = new QTcpServer(contexto_);
+        }
         servidor_->listen(QHostAddress::LocalHost, 0);
         porta_ = servidor_->serverPort();
-        QObject::connect(servidor_, &QTcpServer::newConnection, servidor_, [this] {
+        // Ready connections: a TLS one once its handshake is over.
+        QObject::connect(servidor_, &QTcpServer::pendingConnectionAvailable, servidor_, [this] {
           while (QTcpSocket* ligacao = servidor_->nextPendingConnection())
             Atender(ligacao);
         });
@@ -29,7 +69,8 @@ ServidorHttpTeste::~ServidorHttpTeste() {
 }
 
 std::string ServidorHttpTeste::base() const {
-  return "http://127.0.0.1:" + std::to_string(porta_) + "/";
+  return (protocolo_ == Protocolo::Https ? "https" : "http") + std::string("://127.0.0.1:") +
+         std::to_string(porta_) + "/";
 }
 
 void ServidorHttpTeste::Definir(const std::string& nome, Resposta resposta) {
@@ -65,6 +106,8 @@ void ServidorHttpTeste::Atender(QTcpSocket* ligacao) {
     const QByteArray corpo = QByteArray::fromStdString(resposta.corpo);
     QByteArray cabecalho = "HTTP/1.1 " + QByteArray::number(resposta.estado) +
                            (resposta.estado == 200 ? " OK" : " Erro") + "\r\n";
+    if (!resposta.local.empty())
+      cabecalho += "Location: " + QByteArray::fromStdString(resposta.local) + "\r\n";
     if (resposta.modo != Modo::SemFim)
       cabecalho += "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n";
     cabecalho += "Connection: close\r\n\r\n";

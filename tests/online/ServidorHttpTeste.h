@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "support/PastaTemporaria.h"
+
 class QTcpServer;
 
 // A small HTTP server on 127.0.0.1 for the download tests, answering GET requests from its own
@@ -12,6 +14,9 @@ class QTcpServer;
 // given answers 404.
 class ServidorHttpTeste {
  public:
+  // Https: TLS with a self-signed certificate made for the server (by the openssl command),
+  // which no client trusts.
+  enum class Protocolo { Http, Https };
   enum class Modo {
     Normal,       // the whole body, then the connection closes
     FecharAMeio,  // announces the body's length, sends half of it and closes
@@ -22,14 +27,15 @@ class ServidorHttpTeste {
     std::string corpo;
     int estado = 200;
     Modo modo = Modo::Normal;
+    std::string local = {};  // a redirection's Location
   };
 
-  ServidorHttpTeste();
+  explicit ServidorHttpTeste(Protocolo protocolo = Protocolo::Http);
   ~ServidorHttpTeste();
   ServidorHttpTeste(const ServidorHttpTeste&) = delete;
   ServidorHttpTeste& operator=(const ServidorHttpTeste&) = delete;
 
-  // "http://127.0.0.1:PORT/"
+  // "http://127.0.0.1:PORT/" ("https://" for Https)
   std::string base() const;
   void Definir(const std::string& nome, Resposta resposta);
   // How many times the file was asked for.
@@ -38,6 +44,8 @@ class ServidorHttpTeste {
  private:
   void Atender(class QTcpSocket* ligacao);
 
+  Protocolo protocolo_;
+  PastaTemporaria certificado_;
   QThread fio_;
   QObject* contexto_ = nullptr;  // lives in fio_, with the server and its connections
   QTcpServer* servidor_ = nullptr;

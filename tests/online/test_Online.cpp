@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
+#include <QTimer>
 #include <filesystem>
 
 #include "online/ChavesDeTeste.h"
@@ -88,6 +92,7 @@ TEST(Autenticidade, EnderecoDoServidor) {
 TEST(DescarregadorHttp, OFicheiroChegaInteiroOuNaoChega) {
   ServidorHttpTeste servidor;
   const std::string corpo(200 * 1024, 'c');
+  servidor.Definir("outro/f", {corpo});
   struct Caso {
     const char* nome;
     ServidorHttpTeste::Resposta resposta;
@@ -101,6 +106,8 @@ TEST(DescarregadorHttp, OFicheiroChegaInteiroOuNaoChega) {
       {"calado a meio", {corpo, 200, Modo::Calar}, codigo::ErroDeLeitura},
       {"sem fim", {"", 200, Modo::SemFim}, codigo::ErroDeLeitura},
       {"maior do que o permitido", {std::string(2 * 1024 * 1024, 'g')}, codigo::ErroDeLeitura},
+      {"mudado de sítio", {"", 302, Modo::Normal, "/outro/f"}, codigo::SemErro},
+      {"mudado para si mesmo", {"", 302, Modo::Normal, "/f"}, codigo::OrigemNaoEncontrada},
   };
   for (Caso& caso : casos) {
     servidor.Definir("f", caso.resposta);
@@ -115,6 +122,30 @@ TEST(DescarregadorHttp, OFicheiroChegaInteiroOuNaoChega) {
       EXPECT_EQ(Ficheiros(pasta.caminho()), std::vector<std::string>{}) << caso.nome;
     }
   }
+}
+
+// A server whose certificate nobody vouches for is not spoken to: nothing is asked of it.
+TEST(DescarregadorHttp, CertificadoNaoConfiavelNaoLiga) {
+  ServidorHttpTeste servidor(ServidorHttpTeste::Protocolo::Https);
+  servidor.Definir("f", {"conteúdo"});
+  PastaTemporaria pasta;
+  DescarregadorHttp http;
+  EXPECT_EQ(http.Descarregar(servidor.base(), "f", pasta.caminho()), codigo::SemLigacao);
+  EXPECT_EQ(Ficheiros(pasta.caminho()), std::vector<std::string>{});
+  EXPECT_EQ(servidor.Pedidos("f"), 0);
+
+  // Only the certificate stood in the way: a client told to accept it gets the file.
+  QNetworkAccessManager rede;
+  QNetworkReply* resposta =
+      rede.get(QNetworkRequest(QUrl(QString::fromStdString(servidor.base() + "f"))));
+  resposta->ignoreSslErrors();
+  QEventLoop ciclo;
+  QObject::connect(resposta, &QNetworkReply::finished, &ciclo, &QEventLoop::quit);
+  QTimer::singleShot(5000, &ciclo, &QEventLoop::quit);
+  ciclo.exec();
+  EXPECT_TRUE(resposta->isFinished()) << resposta->errorString().toStdString();
+  EXPECT_EQ(resposta->readAll().toStdString(), "conteúdo");
+  delete resposta;
 }
 
 TEST(DescarregadorHttp, UmaFalhaDeixaOFicheiroAnteriorComoEstava) {
