@@ -38,7 +38,6 @@ class ImportacaoBench : public InstalacaoBench {
 
   std::filesystem::path dbf() const { return ProcurarFicheiro(pasta() / "Antigo", "proc.dbf"); }
   BaseDados& base() { return base_; }
-  const DefTabela& tabela() const { return tabela_; }
 
   EstatisticaImportacao Importar() {
     const EstatisticaImportacao r =

@@ -4,12 +4,12 @@
 // half. It never ships in the program folder.
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -84,14 +84,17 @@ int CriarChaves(const fs::path& ficheiro) {
   const auto par = GerarParDeChaves();
   if (!par) return Falha("a biblioteca libsodium não arrancou.");
   // Created here and only here, readable by its owner alone: an existing file is never replaced.
-  FILE* saida = nullptr;
-  if (const int descritor = open(ficheiro.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-      descritor >= 0) {
-    saida = fdopen(descritor, "w");
+  const int descritor = open(ficheiro.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (descritor < 0) {
+    return Falha(errno == EEXIST ? "o ficheiro " + ficheiro.string() +
+                                       " já existe: uma chave secreta nunca é substituída."
+                                 : "não foi possível criar o ficheiro " + ficheiro.string() + ".");
   }
+  FILE* saida = fdopen(descritor, "w");
   if (!saida) {
-    return Falha("não foi possível criar o ficheiro " + ficheiro.string() + " (" +
-                 std::strerror(errno) + "); um ficheiro que já existe nunca é substituído.");
+    close(descritor);
+    fs::remove(ficheiro);
+    return Falha("não foi possível escrever o ficheiro " + ficheiro.string() + ".");
   }
   const std::string texto = TextoDaChave(par->secreta) + "\n";
   const bool escrito = std::fwrite(texto.data(), 1, texto.size(), saida) == texto.size();
