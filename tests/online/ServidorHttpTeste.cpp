@@ -10,10 +10,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "support/PastaTemporaria.h"
+
 namespace {
 
-// TLS with a certificate of its own for 127.0.0.1, valid for a day.
-QSslConfiguration ConfiguracaoCifrada(const std::filesystem::path& pasta) {
+// TLS with a certificate of its own for 127.0.0.1, valid for a day; its files are needed only
+// until they are read.
+QSslConfiguration ConfiguracaoCifrada() {
+  const PastaTemporaria pasta;
   const std::string chave = (pasta / "chave.pem").string();
   const std::string certificado = (pasta / "certificado.pem").string();
   const std::string comando =
@@ -36,7 +40,7 @@ QSslConfiguration ConfiguracaoCifrada(const std::filesystem::path& pasta) {
 
 ServidorHttpTeste::ServidorHttpTeste(Protocolo protocolo) : protocolo_(protocolo) {
   QSslConfiguration tls;
-  if (protocolo_ == Protocolo::Https) tls = ConfiguracaoCifrada(certificado_.caminho());
+  if (protocolo_ == Protocolo::Https) tls = ConfiguracaoCifrada();
   fio_.start();
   contexto_ = new QObject;
   contexto_->moveToThread(&fio_);

@@ -5,8 +5,6 @@
 #include <mutex>
 #include <string>
 
-#include "support/PastaTemporaria.h"
-
 class QTcpServer;
 
 // A small HTTP server on 127.0.0.1 for the download tests, answering GET requests from its own
@@ -45,7 +43,6 @@ class ServidorHttpTeste {
   void Atender(class QTcpSocket* ligacao);
 
   Protocolo protocolo_;
-  PastaTemporaria certificado_;
   QThread fio_;
   QObject* contexto_ = nullptr;  // lives in fio_, with the server and its connections
   QTcpServer* servidor_ = nullptr;
